@@ -1,0 +1,39 @@
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+int FinestraMessaggiQt::MsgBox(const QString& testo, int stile, const QString& titolo) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(titolo);
+    box.setText(testo);
+    switch (stile & 0x70) {
+    case Stile::critico: box.setIcon(QMessageBox::Critical); break;
+    case Stile::domanda: box.setIcon(QMessageBox::Question); break;
+    case Stile::esclamazione: box.setIcon(QMessageBox::Warning); break;
+    case Stile::informazione: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (stile & 7) {
+    case Stile::siNoAnnulla:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case Stile::siNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Risposta::si;
+    case QMessageBox::No: return Risposta::no;
+    case QMessageBox::Cancel: return Risposta::annulla;
+    default: return Risposta::ok;
+    }
+}
