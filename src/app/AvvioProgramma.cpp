@@ -1,0 +1,30 @@
+#include "app/AvvioProgramma.h"
+
+#include "mainwindow/Form1.h"
+#include "platform/CartellaProgramma.h"
+#include "platform/FinestraFile.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int avviaProgramma(int argc, char** argv, Profilo profilo) {
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    QTranslator traduzioni;
+    if (traduzioni.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduzioni);
+
+    FinestraMessaggiQt messaggi;
+    FinestraFileQt file;
+    Form1 finestra(profilo, ServiziForm1{&messaggi, &file, CartellaProgramma::percorso()});
+    QObject::connect(&finestra, &Form1::Form_Unload, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    finestra.Form_Load();
+    if (finestra.erroreFatale != 0)
+        return 1;
+    return app.exec();
+}

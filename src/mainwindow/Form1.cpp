@@ -1,0 +1,87 @@
+// Form1: construction, activation, resizing, hints and closing.
+#include "mainwindow/Form1.h"
+#include "mainwindow/GeometriaForm1.h"
+
+#include "platform/PuntatoreMouse.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+const std::array<const char*, 9> suggerimenti = {
+    " Esce dal programma",
+    " Programma dispositivo",
+    " Nuovo file di programmazione",
+    " Apre file di programmazione",
+    " Salva file di programmazione",
+    " Salva file di programmazione con nome",
+    " Carica dati di programmazione dal dispositivo",
+    " Stampa programmazione corrente",
+    "Visualizza anteprima di stampa della programmazione corrente",
+};
+
+} // namespace
+
+Form1::Form1(Profilo profilo_, ServiziForm1 servizi_, QWidget* parent)
+    : QMainWindow(parent), profilo(profilo_), servizi(std::move(servizi_)) {
+    costruisciFinestra();
+}
+
+Form1::~Form1() = default;
+
+void Form1::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    // Form_Activate: whoever opened a dialog left the hourglass; coming back restores it.
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
+}
+
+void Form1::resizeEvent(QResizeEvent* evento) { QMainWindow::resizeEvent(evento); }
+
+// Centres the tab control between the toolbar strip and the status bar when maximised.
+void Form1::Form_Resize() {
+    if (!isMaximized())
+        return;
+    const double alto = Frame5->y() + Frame5->height();
+    const double top = alto + (centrale->height() - alto - Picture4->height() - SSTab1->height()) / 2.0;
+    const double left = (centrale->width() - SSTab1->width()) / 2.0;
+    SSTab1->move(int(left + 0.5), int(top + 0.5));
+}
+
+bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == centrale && evento->type() == QEvent::Resize) {
+        const GeometriaForm1& g = geometriaForm1(profilo);
+        const int h = Twips::aPixel(g.altezzaPicture4);
+        Picture4->setGeometry(0, centrale->height() - h, centrale->width(), h);
+        // Wide enough for the longest hint.
+        Label5->resize(std::max(Twips::aPixel(g.label5.width), centrale->width() - 8),
+                       Twips::aPixel(g.label5.height));
+        Form_Resize();
+    } else if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter) {
+        for (std::size_t i = 0; i < Command1.size(); ++i)
+            if (oggetto == Command1[i]) {
+                Label5->setText(QString::fromUtf8(suggerimenti[i]));
+                return QMainWindow::eventFilter(oggetto, evento);
+            }
+        if (oggetto == centrale || oggetto == Frame5 || oggetto == SSTab1->tabBar())
+            Label5->clear();
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
+}
+
+void Form1::closeEvent(QCloseEvent* evento) {
+    bool Cancel = false;
+    Form_QueryUnload(Cancel);
+    if (Cancel) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+    emit Form_Unload();
+}

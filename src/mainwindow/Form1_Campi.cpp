@@ -1,0 +1,140 @@
+// Form1: field rules, the changes-made flag, and copying the configuration to and from files.
+#include "mainwindow/Form1.h"
+#include "mainwindow/RegoleCampi.h"
+
+#include "platform/CasellaTesto.h"
+#include "platform/ListaDiscesa.h"
+#include "platform/MessageBox.h"
+#include "platform/PulsanteOpzione.h"
+#include "record/FileProgrammazione.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+void Form1::collegaCampi() {
+    auto regola = [this](CasellaTesto* c, int (*filtro)(int)) {
+        c->KeyPress = filtro;
+        connect(c, &CasellaTesto::Change, this, &Form1::segnaModificato);
+    };
+    for (CasellaTesto* c : Text1)
+        regola(c, RegoleCampi::maiuscole);
+    for (CasellaTesto* c : Text2)
+        regola(c, RegoleCampi::stampabili);
+    for (CasellaTesto* c : Text3)
+        regola(c, RegoleCampi::cifre);
+    for (CasellaTesto* c : Text4)
+        regola(c, RegoleCampi::stampabili);
+    for (CasellaTesto* c : Text5)
+        regola(c, RegoleCampi::stampabili);
+    regola(Text6, RegoleCampi::stampabili);
+    regola(Text7, RegoleCampi::maiuscole);
+    regola(Text8, RegoleCampi::cifre);
+    connect(Text8, &CasellaTesto::LostFocus, this, &Form1::Text8_LostFocus);
+    connect(Combo1, &ListaDiscesa::GotFocus, this, &Form1::segnaModificato);
+    // Every type is saved, sent and printed, so choosing any of the four is a change.
+    for (const auto* gruppo : {&Option1, &Option2, &Option3, &Option4})
+        for (PulsanteOpzione* o : *gruppo)
+            connect(o, &PulsanteOpzione::Click, this, &Form1::segnaModificato);
+}
+
+void Form1::Text8_LostFocus() { Text8->impostaTesto(RegoleCampi::zeriIniziali(Text8->testo())); }
+
+DatiProgrammazione Form1::configurazione() const {
+    DatiProgrammazione d;
+    d.cognomeNome = Text5[0]->testo();
+    d.ragioneSociale = Text5[1]->testo();
+    d.indirizzoUtente = Text5[2]->testo();
+    d.localita = Text5[3]->testo();
+    d.cap = Text5[4]->testo();
+    d.telefono = Text5[5]->testo();
+    d.note = Text5[6]->testo();
+    d.codicePeriferica = Text8->testo();
+    d.numeroCentroServizi = Combo1->testo();
+    d.messaggioDatiUtente = Text6->testo();
+    for (std::size_t i = 0; i < 4; ++i)
+        d.messaggioIngresso[i] = Text4[i]->testo();
+    d.messaggioAperto = Text4[4]->testo();
+    d.messaggioChiuso = Text4[5]->testo();
+    d.messaggioBatteria = Text4[6]->testo();
+    for (std::size_t k = 0; k < d.numeri.size(); ++k) {
+        d.numeri[k].numero = Text3[k]->testo();
+        d.numeri[k].tipo = Option1[k]->valore()   ? TipoNumero::SMS
+                           : Option2[k]->valore() ? TipoNumero::FAX
+                           : Option3[k]->valore() ? TipoNumero::OPT
+                                                  : TipoNumero::CENTRO;
+    }
+    for (std::size_t u = 0; u < numeroUscite; ++u) {
+        d.codiceAttivazione[u] = Text1[u]->testo();
+        d.codiceDisattivazione[u] = Text1[u + 4]->testo();
+        d.messaggioAttivazione[u] = Text2[u]->testo();
+        d.messaggioDisattivazione[u] = Text2[u + 4]->testo();
+    }
+    d.codiceInterrogazione = Text7->testo();
+    return d;
+}
+
+void Form1::impostaTipo(int k, TipoNumero tipo) {
+    const auto i = std::size_t(k);
+    switch (tipo) {
+    case TipoNumero::SMS: Option1[i]->impostaValore(true); break;
+    case TipoNumero::FAX: Option2[i]->impostaValore(true); break;
+    case TipoNumero::OPT: Option3[i]->impostaValore(true); break;
+    default: Option4[i]->impostaValore(true); break;
+    }
+}
+
+void Form1::Carica_Dati(const QString& filename_) {
+    QFile file(filename_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        servizi.messaggi->MsgBox(QStringLiteral("Impossibile aprire il file: ") + filename_,
+                                 Stile::soloOk, QStringLiteral("Quorvane"));
+        return;
+    }
+    const QByteArray letti = file.read(qint64(lunghezzaFileProgrammazione));
+    file.close();
+    const DatiProgrammazione d =
+        LeggiProgrammazione(std::string_view(letti.constData(), std::size_t(letti.size())));
+
+    Text5[0]->impostaTesto(d.cognomeNome);
+    Text5[1]->impostaTesto(d.ragioneSociale);
+    Text5[2]->impostaTesto(d.indirizzoUtente);
+    Text5[3]->impostaTesto(d.localita);
+    Text5[4]->impostaTesto(d.cap);
+    Text5[5]->impostaTesto(d.telefono);
+    Text5[6]->impostaTesto(d.note);
+    Combo1->selezionaTesto(d.numeroCentroServizi); // no such item: the selection stays
+    Text8->impostaTesto(d.codicePeriferica);
+    for (std::size_t i = 0; i < 4; ++i)
+        Text4[i]->impostaTesto(d.messaggioIngresso[i]);
+    Text4[4]->impostaTesto(d.messaggioAperto);
+    Text4[5]->impostaTesto(d.messaggioChiuso);
+    Text4[6]->impostaTesto(d.messaggioBatteria);
+    for (std::size_t k = 0; k < d.numeri.size(); ++k)
+        Text3[k]->impostaTesto(d.numeri[k].numero);
+    for (std::size_t k = 0; k < d.numeri.size(); ++k)
+        impostaTipo(int(k), d.numeri[k].tipo);
+    for (std::size_t j = 0; j < Text1.size(); ++j)
+        Text1[j]->impostaTesto(j < 4 ? d.codiceAttivazione[j] : d.codiceDisattivazione[j - 4]);
+    for (std::size_t j = 0; j < Text2.size(); ++j)
+        Text2[j]->impostaTesto(j < 4 ? d.messaggioAttivazione[j] : d.messaggioDisattivazione[j - 4]);
+    Text7->impostaTesto(d.codiceInterrogazione);
+    Text6->impostaTesto(d.messaggioDatiUtente);
+}
+
+bool Form1::Salva_Dati(const QString& filename_) {
+    const std::string contenuto = ScriviProgrammazione(configurazione());
+    // The old file is replaced only once the new one is wholly on disk.
+    QSaveFile file(filename_);
+    bool riuscito = file.open(QIODevice::WriteOnly);
+    if (riuscito) {
+        riuscito = file.write(contenuto.data(), qint64(contenuto.size())) == qint64(contenuto.size());
+        if (riuscito)
+            riuscito = file.commit();
+        else
+            file.cancelWriting();
+    }
+    if (!riuscito)
+        servizi.messaggi->MsgBox(QStringLiteral("Impossibile aprire il file: ") + filename_,
+                                 Stile::soloOk, QStringLiteral("Quorvane"));
+    return riuscito;
+}

@@ -1,0 +1,7 @@
+#include "platform/CartellaProgramma.h"
+
+#include <QCoreApplication>
+
+namespace CartellaProgramma {
+QString percorso() { return QCoreApplication::applicationDirPath(); }
+} // namespace CartellaProgramma

@@ -1,0 +1,283 @@
+#include "platform/CasellaTesto.h"
+
+#include "platform/Cp1252.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int backspace = 8;
+
+bool tastoDiMovimento(int tasto) {
+    switch (tasto) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Ctrl with a letter gives the control code of that letter, as the keyboard of the original
+// platform delivers it (Ctrl+V is 22).
+bool comboCtrlLettera(const QKeyEvent* e) {
+    const auto mod = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return mod == Qt::ControlModifier && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z;
+}
+
+} // namespace
+
+CasellaTesto::CasellaTesto(Tipo tipo, QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget* e = nullptr;
+    if (tipo == Tipo::Riga) {
+        riga = new QLineEdit(this);
+        riga->setMaxLength(lunghezzaMassima);
+        connect(riga, &QLineEdit::textChanged, this, &CasellaTesto::controllaCambio);
+        e = riga;
+    } else {
+        area = new QPlainTextEdit(this);
+        area->setTabChangesFocus(true);
+        area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        area->setVerticalScrollBarPolicy(tipo == Tipo::MultirigaConScorrimento
+                                             ? Qt::ScrollBarAlwaysOn
+                                             : Qt::ScrollBarAlwaysOff);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->viewport()->installEventFilter(this);
+        area->viewport()->setAcceptDrops(false);
+        connect(area, &QPlainTextEdit::textChanged, this, &CasellaTesto::controllaCambio);
+        e = area;
+    }
+    e->setAcceptDrops(false);
+    e->setAttribute(Qt::WA_InputMethodEnabled, false);
+    e->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(e, &QWidget::customContextMenuRequested, this, &CasellaTesto::menuContestuale);
+    e->installEventFilter(this);
+    layout->addWidget(e);
+    setFocusProxy(e);
+    setFocusPolicy(e->focusPolicy());
+}
+
+QWidget* CasellaTesto::editore() const {
+    if (riga)
+        return riga;
+    return area;
+}
+
+QString CasellaTesto::testoVisibile() const { return riga ? riga->text() : area->toPlainText(); }
+
+void CasellaTesto::sostituisciVisibile(const QString& testo) {
+    if (riga)
+        riga->setText(testo);
+    else
+        area->setPlainText(testo);
+}
+
+// Length as the stored text counts it: a line break of a multi-line box is CR LF.
+int CasellaTesto::lunghezzaEsterna(const QString& visibile) const {
+    return int(visibile.size() + (area ? visibile.count(QLatin1Char('\n')) : 0));
+}
+
+int CasellaTesto::lunghezzaSelezione() const {
+    if (riga)
+        return int(riga->selectedText().size());
+    return lunghezzaEsterna(area->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n')));
+}
+
+std::string CasellaTesto::testo() const {
+    QString t = testoVisibile();
+    if (area)
+        t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return Cp1252::daQString(t);
+}
+
+void CasellaTesto::impostaTesto(const std::string& bytes) {
+    QString t = Cp1252::aQString(bytes.substr(0, std::size_t(lunghezzaMassima)));
+    if (area) {
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    if (t != testoVisibile())
+        sostituisciVisibile(t);
+}
+
+void CasellaTesto::setMaxLength(int lunghezza) {
+    lunghezzaMassima = lunghezza;
+    if (riga)
+        riga->setMaxLength(lunghezza);
+    else
+        controllaCambio();
+}
+
+void CasellaTesto::controllaCambio() {
+    if (inRitaglio)
+        return;
+    QString t = testoVisibile();
+    if (area && lunghezzaEsterna(t) > lunghezzaMassima) {
+        // Safety net for any way of insertion that the key and paste filters did not see.
+        while (lunghezzaEsterna(t) > lunghezzaMassima)
+            t.chop(1);
+        inRitaglio = true;
+        area->setPlainText(t);
+        area->moveCursor(QTextCursor::End);
+        inRitaglio = false;
+    }
+    if (t != ultimoTesto) {
+        ultimoTesto = t;
+        emit Change();
+    }
+}
+
+void CasellaTesto::inserisci(const QString& testo) {
+    if (riga)
+        riga->insert(testo);
+    else
+        area->insertPlainText(testo);
+}
+
+void CasellaTesto::incollaFiltrato(const QString& testo) {
+    if ((riga && riga->isReadOnly()) || (area && area->isReadOnly()))
+        return;
+    QString filtrato;
+    for (QChar c : testo) {
+        int codice = Cp1252::codice(c);
+        if (codice < 0)
+            codice = 256;
+        const int risultato = KeyPress ? KeyPress(codice) : codice;
+        if (risultato <= 0 || risultato == backspace || risultato > 255)
+            continue;
+        filtrato.append(Cp1252::aQString(std::string(1, static_cast<char>(risultato))));
+    }
+    const int spazio = lunghezzaMassima - (lunghezzaEsterna(testoVisibile()) - lunghezzaSelezione());
+    if (spazio <= 0)
+        return;
+    filtrato.truncate(spazio);
+    if (!filtrato.isEmpty())
+        inserisci(filtrato);
+}
+
+void CasellaTesto::menuContestuale(const QPoint& posizione) {
+    QMenu* menu = riga ? riga->createStandardContextMenu() : area->createStandardContextMenu();
+    for (QAction* azione : menu->actions()) {
+        if (azione->menu()) {
+            // The submenu of Unicode control characters would insert unfiltered codes.
+            menu->removeAction(azione);
+        } else if (azione->objectName() == QLatin1String("edit-paste")) {
+            disconnect(azione, nullptr, nullptr, nullptr);
+            connect(azione, &QAction::triggered, this,
+                    [this] { incollaFiltrato(QApplication::clipboard()->text()); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(editore()->mapToGlobal(posizione));
+}
+
+bool CasellaTesto::tastoPremuto(QKeyEvent* e) {
+    int codice = -1;
+    if (comboCtrlLettera(e)) {
+        codice = e->key() - Qt::Key_A + 1;
+    } else if (e->key() == Qt::Key_Backspace) {
+        codice = (e->modifiers() & Qt::ControlModifier) ? 127 : backspace;
+    } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        codice = 13;
+    } else if (e->matches(QKeySequence::Paste)) {
+        incollaFiltrato(QApplication::clipboard()->text());
+        return true;
+    } else if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        return true;
+    } else if (tastoDiMovimento(e->key()) || e->text().isEmpty()) {
+        return false;
+    } else {
+        codice = Cp1252::codice(e->text().front());
+        if (codice < 0)
+            codice = 256;
+    }
+
+    const int risultato = KeyPress ? KeyPress(codice) : codice;
+    if (risultato <= 0 || risultato > 255)
+        return true;
+    if (risultato == backspace) {
+        if (e->key() == Qt::Key_Backspace && !(e->modifiers() & Qt::ControlModifier))
+            return false;
+        QKeyEvent cancella(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(editore(), &cancella);
+        return true;
+    }
+    if (risultato < 32)
+        return true; // no filter of ours lets control codes through; never insert them
+    if (area && lunghezzaEsterna(area->toPlainText()) - lunghezzaSelezione() >= lunghezzaMassima)
+        return true;
+    const QString carattere = Cp1252::aQString(std::string(1, static_cast<char>(risultato)));
+    if (risultato == codice && e->text() == carattere)
+        return false;
+    if (riga && riga->text().size() - riga->selectedText().size() >= lunghezzaMassima)
+        return true;
+    inserisci(carattere);
+    return true;
+}
+
+bool CasellaTesto::eventFilter(QObject* oggetto, QEvent* evento) {
+    const bool sulViewport = area && oggetto == area->viewport();
+    if (oggetto != editore() && !sulViewport)
+        return QWidget::eventFilter(oggetto, evento);
+
+    switch (evento->type()) {
+    case QEvent::ShortcutOverride: {
+        // Ctrl with a letter is never the box's own: the window's shortcuts must get it.
+        auto* e = static_cast<QKeyEvent*>(evento);
+        if (comboCtrlLettera(e)) {
+            e->ignore();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress:
+        if (!sulViewport)
+            return tastoPremuto(static_cast<QKeyEvent*>(evento));
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(evento);
+        if (e->button() == Qt::MiddleButton) {
+            incollaFiltrato(QApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn: {
+        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (!sulViewport && motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+            emit GotFocus();
+        break;
+    }
+    case QEvent::FocusOut: {
+        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (!sulViewport && motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+            emit LostFocus();
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
