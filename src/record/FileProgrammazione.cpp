@@ -1,6 +1,8 @@
 // Programming-file codec: the field layout shared by the writer and the reader.
 #include "record/FileProgrammazione.h"
 
+#include "record/CodiceTipo.h"
+
 namespace {
 
 // Walks the file's fields in file order, giving each text with its slot width in the file and
@@ -39,23 +41,11 @@ void PercorriCampi(Dati& dati, Testo testo, Tipo tipo) {
 }
 
 std::string CifraTipo(TipoNumero tipo) {
-    switch (tipo) {
-    case TipoNumero::SMS:
-        return "0";
-    case TipoNumero::FAX:
-        return "1";
-    case TipoNumero::OPT:
-        return "2";
-    default:
-        return "3";
-    }
+    return std::string(1, static_cast<char>('0' + CodiceTipo(tipo)));
 }
 
 TipoNumero TipoDaCifra(const std::string& cifra) {
-    if (cifra == "0") return TipoNumero::SMS;
-    if (cifra == "1") return TipoNumero::FAX;
-    if (cifra == "2") return TipoNumero::OPT;
-    return TipoNumero::CENTRO;
+    return cifra.size() == 1 ? TipoDaCodice(cifra[0] - '0') : TipoNumero::CENTRO;
 }
 
 } // namespace
