@@ -1,0 +1,109 @@
+// Fill, zeroing and read-back of the device image.
+#include "link/ImmagineDispositivo.h"
+
+#include <algorithm>
+
+namespace ImmagineDispositivo {
+
+namespace {
+
+char byteTipo(TipoNumero tipo) {
+    switch (tipo) {
+    case TipoNumero::SMS:
+        return '\x00';
+    case TipoNumero::FAX:
+        return '\x01';
+    case TipoNumero::OPT:
+        return '\x02';
+    default:
+        return '\x03';
+    }
+}
+
+TipoNumero tipoDaRecord(const std::string& x) {
+    if (x.empty()) return TipoNumero::CENTRO;
+    switch (static_cast<unsigned char>(x.back())) {
+    case 0x00:
+        return TipoNumero::SMS;
+    case 0x01:
+        return TipoNumero::FAX;
+    case 0x02:
+        return TipoNumero::OPT;
+    default:
+        return TipoNumero::CENTRO;
+    }
+}
+
+// The number field of a record of 17 bytes is its first 16; a shorter record has no room
+// for a fill byte when its digits fill it, so its type byte is left out before the cut.
+constexpr std::size_t campoNumero = 16;
+
+std::string cifreDaRecord(const std::string& x) {
+    if (x.size() <= campoNumero) return Taglia(x.substr(0, x.empty() ? 0 : x.size() - 1));
+    return Taglia(x.substr(0, campoNumero));
+}
+
+} // namespace
+
+DatiPeriferica RiempiPerScrittura(const DatiProgrammazione& dati) {
+    DatiPeriferica p;
+    p[1] = dati.messaggioDatiUtente;
+    for (int i = 0; i < 4; ++i)
+        p[2 + i] = dati.messaggioIngresso[i];
+    p[6] = dati.messaggioAperto;
+    p[7] = dati.messaggioChiuso;
+    p[8] = dati.messaggioBatteria;
+    for (int u = 0; u < numeroUscite; ++u) {
+        p[9 + u] = dati.messaggioAttivazione[u];
+        p[13 + u] = dati.messaggioDisattivazione[u];
+        p[17 + u] = dati.codiceAttivazione[u];
+        p[21 + u] = dati.codiceDisattivazione[u];
+    }
+    p[25] = dati.codiceInterrogazione;
+    for (int k = 0; k < numeroNumeri; ++k)
+        p[primoRecordNumero + k] = dati.numeri[k].numero + byteTipo(dati.numeri[k].tipo);
+    // A list item without a first character leaves nothing to send.
+    const std::string& centro = dati.numeroCentroServizi;
+    p[recordCentroServizi] = centro.empty() ? std::string() : centro.substr(1);
+    p[recordCodicePeriferica] = dati.codicePeriferica;
+    return p;
+}
+
+DatiPeriferica AzzeraPerLettura(const TabellaIndirizzi& tabellaIndirizzi, int numeroRecord) {
+    DatiPeriferica p;
+    const int ultimo =
+        std::min({numeroRecord, recordDispositivo, static_cast<int>(tabellaIndirizzi.size()) - 1});
+    for (int r = 1; r <= ultimo; ++r)
+        p[r] = std::string(static_cast<std::size_t>(tabellaIndirizzi[r].valoreNumeroByte()), '\0');
+    return p;
+}
+
+std::string Taglia(const std::string& x) {
+    return x.substr(0, x.find(riempimento));
+}
+
+DatiProgrammazione DecodificaLettura(const DatiPeriferica& p) {
+    DatiProgrammazione d;
+    d.messaggioDatiUtente = Taglia(p[1]);
+    for (int i = 0; i < 4; ++i)
+        d.messaggioIngresso[i] = Taglia(p[2 + i]);
+    d.messaggioAperto = Taglia(p[6]);
+    d.messaggioChiuso = Taglia(p[7]);
+    d.messaggioBatteria = Taglia(p[8]);
+    for (int u = 0; u < numeroUscite; ++u) {
+        d.messaggioAttivazione[u] = Taglia(p[9 + u]);
+        d.messaggioDisattivazione[u] = Taglia(p[13 + u]);
+        d.codiceAttivazione[u] = Taglia(p[17 + u]);
+        d.codiceDisattivazione[u] = Taglia(p[21 + u]);
+    }
+    d.codiceInterrogazione = Taglia(p[25]);
+    for (int k = 0; k < numeroNumeri; ++k) {
+        const std::string& x = p[primoRecordNumero + k];
+        d.numeri[k] = {cifreDaRecord(x), tipoDaRecord(x)};
+    }
+    d.numeroCentroServizi = "+" + Taglia(p[recordCentroServizi]);
+    d.codicePeriferica = Taglia(p[recordCodicePeriferica]);
+    return d;
+}
+
+} // namespace ImmagineDispositivo

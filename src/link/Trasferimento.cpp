@@ -1,0 +1,272 @@
+// The transfer's state machine: what each received chunk and each timer event does.
+#include "link/Trasferimento.h"
+
+#include "link/ImmagineDispositivo.h"
+#include "link/Pacchetti.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned char A = 'A';
+constexpr unsigned char conferma = 0xE4;
+
+// The longest buffer PacchettoTotale can accept: a count byte of 255 and the two bytes
+// before the data.
+constexpr std::size_t rispostaMassima = 255 + 2;
+
+} // namespace
+
+Trasferimento::Trasferimento(PortaTrasferimento& MSComm1, Temporizzatore& Timer1,
+                             Temporizzatore& Timer2, FinestreTrasferimento& finestre,
+                             const TabellaIndirizzi& tabellaIndirizzi, int numeroRecord)
+    : MSComm1(MSComm1), Timer1(Timer1), Timer2(Timer2), finestre(finestre),
+      tabellaIndirizzi(tabellaIndirizzi), numeroRecord(numeroRecord) {
+    Timer1.setInterval(TempiTrasferimento::watchdog);
+    Timer2.setInterval(TempiTrasferimento::risposta);
+}
+
+int Trasferimento::ultimoRecord() const {
+    const int tabella = static_cast<int>(tabellaIndirizzi.size()) - 1;
+    return std::max(0, std::min({numeroRecord, recordDispositivo, tabella}));
+}
+
+bool Trasferimento::recordInCorso() const {
+    return recordCorrente >= 1 && recordCorrente <= ultimoRecord();
+}
+
+void Trasferimento::Programma() {
+    Avvia(ModoTrasferimento::scrittura);
+}
+
+void Trasferimento::Leggi() {
+    Avvia(ModoTrasferimento::lettura);
+}
+
+void Trasferimento::Avvia(int modo) {
+    statoComunicazione = StatoComunicazione::attesaAvvio;
+    modoTrasferimento = modo;
+    finestre.mostraStato();
+    finestre.scriviStato(TestiTrasferimento::attendere);
+    finestre.abilitaPrincipale(false);
+    if (modo == ModoTrasferimento::scrittura)
+        datiPeriferica = ImmagineDispositivo::RiempiPerScrittura(finestre.configurazione());
+    else
+        datiPeriferica = ImmagineDispositivo::AzzeraPerLettura(tabellaIndirizzi, ultimoRecord());
+
+    if (!MSComm1.PortOpen() && MSComm1.apri() != ErrorePorta::nessuno) {
+        Interrompi(TestiTrasferimento::portaNonAccessibile, TestiTrasferimento::stileCritico,
+                   TestiTrasferimento::titoloPortaNonAccessibile);
+        finestre.abilitaPrincipale(true);
+        finestre.scaricaStato();
+        statoComunicazione = StatoComunicazione::attesaAvvio;
+        return;
+    }
+    Timer1.setInterval(TempiTrasferimento::watchdog);
+    Timer1.start();
+}
+
+void Trasferimento::MSComm1_OnComm() {
+    // A closed port has no transfer to deliver bytes to.
+    if (!MSComm1.PortOpen() || MSComm1.InBufferCount() <= 0) return;
+    const std::string chunk = MSComm1.Input();
+    if (chunk.empty()) return;
+    const auto testa = static_cast<unsigned char>(chunk.front());
+
+    switch (statoComunicazione) {
+    case StatoComunicazione::attesaAvvio:
+        if (testa == A) Handshake();
+        break;
+    case StatoComunicazione::pronto:
+        if (testa == A) ProssimoPacchetto();
+        break;
+    case StatoComunicazione::attesaRisposta:
+        // Once the records are done nothing is outstanding, and what comes is dropped.
+        if (!recordInCorso()) break;
+        if (modoTrasferimento == ModoTrasferimento::scrittura && testa == conferma)
+            Conferma();
+        else if (modoTrasferimento == ModoTrasferimento::lettura)
+            InizioRisposta(chunk);
+        break;
+    case StatoComunicazione::ricezione:
+        ContinuaRisposta(chunk);
+        break;
+    default:
+        break;
+    }
+}
+
+void Trasferimento::Handshake() {
+    Timer1.setInterval(TempiTrasferimento::watchdog);
+    Timer1.start();
+    statoComunicazione = StatoComunicazione::pronto;
+    recordCorrente = 0;
+    tentativi = 0;
+    const bool scrive = modoTrasferimento == ModoTrasferimento::scrittura;
+    finestre.scriviStato(scrive ? TestiTrasferimento::programmazioneInCorso
+                                : TestiTrasferimento::letturaInCorso);
+    const std::uint32_t colore = scrive ? Colore::rosso : Colore::verde;
+    finestre.impostaColoreRiempimento(colore);
+    finestre.impostaColoreTesto(colore);
+    finestre.mostraPercentuale(true);
+    finestre.disabilitaAnnulla();
+}
+
+void Trasferimento::ProssimoPacchetto() {
+    statoComunicazione = StatoComunicazione::attesaRisposta;
+    ++recordCorrente;
+    if (recordCorrente > ultimoRecord()) {
+        FineComunicazione(modoTrasferimento == ModoTrasferimento::scrittura
+                              ? TestiTrasferimento::programmazione
+                              : TestiTrasferimento::lettura);
+        return;
+    }
+    if (modoTrasferimento == ModoTrasferimento::scrittura) {
+        InviaPPacchetto(MSComm1, tabellaIndirizzi, datiPeriferica, recordCorrente);
+        Timer1.start();
+        Timer2.start();
+    } else if (modoTrasferimento == ModoTrasferimento::lettura) {
+        Timer1.start();
+        bufferRicezione.clear();
+        InviaLPacchetto(MSComm1, tabellaIndirizzi, datiPeriferica, recordCorrente);
+        Timer2.start();
+    }
+}
+
+void Trasferimento::Conferma() {
+    AggiornaIndicatore(recordCorrente);
+    Timer1.stop();
+    Timer2.stop();
+    statoComunicazione = StatoComunicazione::pronto;
+    tentativi = 0;
+    Timer1.start();
+    Timer2.start();
+}
+
+void Trasferimento::InizioRisposta(const std::string& chunk) {
+    const std::size_t s = chunk.find(Pacchetti::scrittura);
+    if (s == std::string::npos) return;
+    bufferRicezione.assign(chunk, s, std::min(chunk.size() - s, rispostaMassima + 1));
+    statoComunicazione = StatoComunicazione::ricezione;
+    TestCompletezza();
+}
+
+void Trasferimento::ContinuaRisposta(const std::string& chunk) {
+    // A buffer already longer than any count allows can never be complete; keeping it at
+    // that length bounds the memory a noisy line can take without changing the outcome.
+    if (bufferRicezione.size() > rispostaMassima) return;
+    bufferRicezione.append(chunk, 0, rispostaMassima + 1 - bufferRicezione.size());
+    TestCompletezza();
+}
+
+void Trasferimento::TestCompletezza() {
+    if (!PacchettoTotale(bufferRicezione)) return;
+    statoComunicazione = StatoComunicazione::pronto;
+    Timer1.stop();
+    Timer2.stop();
+    if (ElaboraPacchetto(bufferRicezione)) Timer1.start();
+}
+
+bool Trasferimento::ElaboraPacchetto(const std::string& Pacchetto) {
+    // An answer of fewer than five bytes has no room for its address and check code,
+    // whatever its check code says.
+    if (Pacchetto.size() >= 5 && VerificaCK(Pacchetto)) {
+        tentativi = 0;
+        statoComunicazione = StatoComunicazione::pronto;
+        datiPeriferica[static_cast<std::size_t>(recordCorrente)] =
+            Pacchetto.substr(4, Pacchetto.size() - 5);
+        AggiornaIndicatore(recordCorrente);
+        return true;
+    }
+    if (++tentativi >= 2) {
+        ErroreComunicazione();
+        statoComunicazione = StatoComunicazione::pronto;
+        return false;
+    }
+    --recordCorrente;
+    statoComunicazione = StatoComunicazione::pronto;
+    return true;
+}
+
+void Trasferimento::Timer2_Timer() {
+    Timer2.stop();
+    Timer1.stop();
+    if (statoComunicazione == StatoComunicazione::inChiusura) return;
+    if (statoComunicazione == StatoComunicazione::attesaRisposta) {
+        if (++tentativi >= 2) {
+            ErroreComunicazione();
+            statoComunicazione = StatoComunicazione::attesaRisposta;
+            return;
+        }
+        --recordCorrente;
+        statoComunicazione = StatoComunicazione::pronto;
+    }
+    Timer1.start();
+}
+
+void Trasferimento::Timer1_Timer() {
+    Timer1.stop();
+    Timer2.stop();
+    if (statoComunicazione == StatoComunicazione::inChiusura) return;
+    if (statoComunicazione == StatoComunicazione::terminato) {
+        finestre.scaricaStato();
+        if (modoTrasferimento == ModoTrasferimento::lettura) finestre.AggiornaCampi(datiPeriferica);
+    } else {
+        ErroreComunicazione();
+        statoComunicazione = StatoComunicazione::pronto;
+    }
+    modoTrasferimento = ModoTrasferimento::nessuno;
+}
+
+void Trasferimento::FineComunicazione(const std::string& Messaggio) {
+    // After the last "A" nothing more is awaited from the device: a time-out now would turn
+    // a finished transfer into a failure, so neither timer runs while the gauge fills.
+    Timer1.stop();
+    Timer2.stop();
+    const int passi = 100 - finestre.percentuale();
+    for (int i = 0; i < passi; ++i) {
+        finestre.lasciaEventi();
+        finestre.impostaPercentuale(finestre.percentuale() + 1);
+    }
+    Timer1.setInterval(TempiTrasferimento::chiusura);
+    Timer1.start();
+    Timer2.stop();
+    statoComunicazione = StatoComunicazione::terminato;
+    ChiudiPorta();
+    finestre.scriviStato(Messaggio + TestiTrasferimento::terminata);
+}
+
+void Trasferimento::AggiornaIndicatore(int count_) {
+    const int passo = count_ == 1 ? 4 : (count_ > 16 && count_ < 26) ? 1 : 2;
+    finestre.impostaPercentuale(finestre.percentuale() + passo);
+    if (finestre.percentuale() >= 50) finestre.impostaColoreTesto(finestre.coloreSfondo());
+}
+
+void Trasferimento::Annulla() {
+    if (statoComunicazione != StatoComunicazione::attesaAvvio) return;
+    Timer1.stop();
+    Timer2.stop();
+    ChiudiPorta();
+    finestre.scaricaStato();
+    finestre.abilitaPrincipale(true);
+}
+
+void Trasferimento::ErroreComunicazione() {
+    Interrompi(TestiTrasferimento::erroreComunicazione, TestiTrasferimento::stileEsclamazione,
+               TestiTrasferimento::titoloErroreComunicazione);
+    finestre.scaricaStato();
+}
+
+// The box is modal but lets events run: everything that could act on them is shut first,
+// and the caller gives the state its final value once the box has closed.
+void Trasferimento::Interrompi(const char* testo, int stile, const char* titolo) {
+    Timer1.stop();
+    Timer2.stop();
+    ChiudiPorta();
+    statoComunicazione = StatoComunicazione::inChiusura;
+    finestre.messaggio(testo, stile, titolo);
+}
+
+void Trasferimento::ChiudiPorta() {
+    if (MSComm1.PortOpen()) MSComm1.chiudi();
+}
