@@ -1,37 +1,16 @@
 // Fill, zeroing and read-back of the device image.
 #include "link/ImmagineDispositivo.h"
 
+#include "record/CodiceTipo.h"
+
 #include <algorithm>
 
 namespace ImmagineDispositivo {
 
 namespace {
 
-char byteTipo(TipoNumero tipo) {
-    switch (tipo) {
-    case TipoNumero::SMS:
-        return '\x00';
-    case TipoNumero::FAX:
-        return '\x01';
-    case TipoNumero::OPT:
-        return '\x02';
-    default:
-        return '\x03';
-    }
-}
-
 TipoNumero tipoDaRecord(const std::string& x) {
-    if (x.empty()) return TipoNumero::CENTRO;
-    switch (static_cast<unsigned char>(x.back())) {
-    case 0x00:
-        return TipoNumero::SMS;
-    case 0x01:
-        return TipoNumero::FAX;
-    case 0x02:
-        return TipoNumero::OPT;
-    default:
-        return TipoNumero::CENTRO;
-    }
+    return x.empty() ? TipoNumero::CENTRO : TipoDaCodice(static_cast<unsigned char>(x.back()));
 }
 
 // The number field of a record of 17 bytes is its first 16; a shorter record has no room
@@ -61,7 +40,8 @@ DatiPeriferica RiempiPerScrittura(const DatiProgrammazione& dati) {
     }
     p[25] = dati.codiceInterrogazione;
     for (int k = 0; k < numeroNumeri; ++k)
-        p[primoRecordNumero + k] = dati.numeri[k].numero + byteTipo(dati.numeri[k].tipo);
+        p[primoRecordNumero + k] =
+            dati.numeri[k].numero + static_cast<char>(CodiceTipo(dati.numeri[k].tipo));
     // A list item without a first character leaves nothing to send.
     const std::string& centro = dati.numeroCentroServizi;
     p[recordCentroServizi] = centro.empty() ? std::string() : centro.substr(1);
