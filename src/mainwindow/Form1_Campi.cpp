@@ -123,9 +123,10 @@ void Form1::Carica_Dati(const QString& filename_) {
 
 bool Form1::Salva_Dati(const QString& filename_) {
     const std::string contenuto = ScriviProgrammazione(configurazione());
-    // The old file is replaced only once the new one is wholly on disk.
+    // The old file is replaced only once the new one is wholly on disk. Unbuffered, so that
+    // a short write (a full disk, a size limit) shows in write() and is never committed.
     QSaveFile file(filename_);
-    bool riuscito = file.open(QIODevice::WriteOnly);
+    bool riuscito = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (riuscito) {
         riuscito = file.write(contenuto.data(), qint64(contenuto.size())) == qint64(contenuto.size());
         if (riuscito)

@@ -177,19 +177,52 @@ void CasellaTesto::incollaFiltrato(const QString& testo) {
         inserisci(filtrato);
 }
 
+// The box's own context menu: its paste goes through the key filter like typing.
 void CasellaTesto::menuContestuale(const QPoint& posizione) {
-    QMenu* menu = riga ? riga->createStandardContextMenu() : area->createStandardContextMenu();
-    for (QAction* azione : menu->actions()) {
-        if (azione->menu()) {
-            // The submenu of Unicode control characters would insert unfiltered codes.
-            menu->removeAction(azione);
-        } else if (azione->objectName() == QLatin1String("edit-paste")) {
-            disconnect(azione, nullptr, nullptr, nullptr);
-            connect(azione, &QAction::triggered, this,
-                    [this] { incollaFiltrato(QApplication::clipboard()->text()); });
-        }
-    }
+    auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool selezione = lunghezzaSelezione() > 0;
+    const bool modificabile = riga ? !riga->isReadOnly() : !area->isReadOnly();
+
+    QAction* annulla = menu->addAction(QStringLiteral("&Annulla"), this, [this] {
+        if (riga)
+            riga->undo();
+        else
+            area->undo();
+    });
+    annulla->setEnabled(modificabile && (riga ? riga->isUndoAvailable()
+                                             : area->document()->isUndoAvailable()));
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("&Taglia"), this, [this] {
+        if (riga)
+            riga->cut();
+        else
+            area->cut();
+    })->setEnabled(modificabile && selezione);
+    menu->addAction(QStringLiteral("&Copia"), this, [this] {
+        if (riga)
+            riga->copy();
+        else
+            area->copy();
+    })->setEnabled(selezione);
+    QAction* incolla = menu->addAction(QStringLiteral("&Incolla"), this, [this] {
+        incollaFiltrato(QApplication::clipboard()->text());
+    });
+    incolla->setObjectName(QStringLiteral("edit-paste"));
+    incolla->setEnabled(modificabile && !QApplication::clipboard()->text().isEmpty());
+    menu->addAction(QStringLiteral("&Elimina"), this, [this] {
+        if (riga)
+            riga->del();
+        else
+            area->textCursor().removeSelectedText();
+    })->setEnabled(modificabile && selezione);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Seleziona &tutto"), this, [this] {
+        if (riga)
+            riga->selectAll();
+        else
+            area->selectAll();
+    });
     menu->popup(editore()->mapToGlobal(posizione));
 }
 

@@ -25,8 +25,13 @@ FinestraDiProva::~FinestraDiProva() {
     }
 }
 
+Form1& FinestraDiProva::crea() {
+    if (!finestra)
+        finestra = std::make_unique<Form1>(profilo, ServiziForm1{&messaggi, &file, cartella()});
+    return *finestra;
+}
+
 Form1& FinestraDiProva::avvia() {
-    finestra = std::make_unique<Form1>(profilo, ServiziForm1{&messaggi, &file, cartella()});
-    finestra->Form_Load();
+    crea().Form_Load();
     return *finestra;
 }

@@ -18,7 +18,9 @@ public:
                              bool scriviIni = true);
     ~FinestraDiProva();
 
-    // Builds the window and runs its start-up.
+    // Builds the window without starting it.
+    Form1& crea();
+    // Builds the window if needed and runs its start-up.
     Form1& avvia();
 
     Form1& form() { return *finestra; }

@@ -1,0 +1,269 @@
+// The file commands of the toolbar with scripted dialogs: save question, title, flags, files.
+#include "support/FinestraDiProva.h"
+
+#include "platform/CasellaTesto.h"
+#include "platform/ListaDiscesa.h"
+#include "platform/MessageBox.h"
+#include "platform/PulsanteOpzione.h"
+#include "platform/PuntatoreMouse.h"
+#include "record/FileProgrammazione.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString domanda = QStringLiteral("Salvare le modifiche apportate ?");
+const QString titoloNuovo = QStringLiteral("Programmazione Quorvane SMS -  [ Nuovo file ]");
+
+QString titoloCon(const QString& nome) {
+    return QStringLiteral("Programmazione Quorvane SMS -  [ ") + nome + QStringLiteral(" ] ");
+}
+
+QByteArray leggi(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void scrivi(const QString& percorso, const QByteArray& contenuto) {
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenuto);
+}
+
+class Form1Comandi : public ::testing::Test {
+protected:
+    void SetUp() override { f = &prova.avvia(); }
+
+    int domande() const {
+        int n = 0;
+        for (const MessaggioMostrato& m : prova.messaggi.mostrati)
+            if (m.testo == domanda)
+                ++n;
+        return n;
+    }
+
+    FinestraDiProva prova;
+    Form1* f = nullptr;
+};
+
+} // namespace
+
+TEST_F(Form1Comandi, SaveRightAfterNewWritesNothing) {
+    f->Command1_Click(4);
+    EXPECT_TRUE(prova.file.mostrati.empty());
+    EXPECT_EQ(f->windowTitle(), titoloNuovo);
+    EXPECT_TRUE(QDir(prova.cartella()).entryList({QStringLiteral("*.prg")}).isEmpty());
+}
+
+TEST_F(Form1Comandi, SaveOfANewConfigurationAsksForANameThenSavesIntoIt) {
+    const QString percorso = prova.percorso(QStringLiteral("impianto.prg"));
+    f->Text5[0]->impostaTesto("Rossi Mario");
+    f->Option2[3]->impostaValore(true);
+    prova.file.scelte = {percorso};
+    f->Command1_Click(4);
+
+    ASSERT_EQ(prova.file.mostrati.size(), 1u);
+    const FileScriptati::Mostrato& d = prova.file.mostrati[0];
+    EXPECT_TRUE(d.salva);
+    EXPECT_EQ(d.impostazioni.InitDir, prova.cartella());
+    EXPECT_EQ(d.impostazioni.Filter, QStringLiteral("File di Programmazione (.prg)|*.prg"));
+    EXPECT_EQ(d.impostazioni.FilterIndex, 1);
+    EXPECT_EQ(d.impostazioni.Flags & 0x1802, 0x1802);
+    EXPECT_EQ(d.impostazioni.DefaultExt, QString()); // only the 640x480 build adds "prg"
+
+    EXPECT_EQ(f->windowTitle(), titoloCon(QStringLiteral("impianto.prg")));
+    EXPECT_EQ(f->nomeFile, percorso);
+    EXPECT_FALSE(f->fileNuovo);
+    EXPECT_EQ(f->datiModificati, 0);
+    const QByteArray salvato = leggi(percorso);
+    EXPECT_EQ(salvato.size(), 1276);
+    EXPECT_EQ(LeggiProgrammazione(std::string_view(salvato.constData(), 1276)), f->configurazione());
+
+    // Nothing changed since: a second "Salva" writes nothing.
+    QFile::remove(percorso);
+    f->Command1_Click(4);
+    EXPECT_FALSE(QFile::exists(percorso));
+    // After a change it writes into the same file without a dialog.
+    f->Text7->impostaTesto("X1");
+    f->Command1_Click(4);
+    EXPECT_EQ(prova.file.mostrati.size(), 1u);
+    EXPECT_EQ(leggi(percorso).mid(1170, 2), QByteArray("X1"));
+}
+
+TEST_F(Form1Comandi, OpenReadsTheFileAndNamesIt) {
+    DatiProgrammazione d;
+    d.cognomeNome = "Bianchi";
+    d.codicePeriferica = "12";
+    d.numeroCentroServizi = f->Combo1->itemText(f->Combo1->count() - 1).toStdString();
+    d.numeri[22] = {"0212345", TipoNumero::OPT};
+    d.note = "riga uno\r\nriga due";
+    const QString percorso = prova.percorso(QStringLiteral("cliente.prg"));
+    const std::string bytes = ScriviProgrammazione(d);
+    scrivi(percorso, QByteArray(bytes.data(), qsizetype(bytes.size())) + QByteArray(5000, 'z'));
+
+    prova.file.scelte = {percorso};
+    f->Command1_Click(3);
+    EXPECT_FALSE(prova.file.mostrati.at(0).salva);
+    EXPECT_EQ(f->configurazione(), d);
+    EXPECT_EQ(f->windowTitle(), titoloCon(QStringLiteral("cliente.prg")));
+    EXPECT_EQ(f->datiModificati, 0);
+    EXPECT_FALSE(f->fileNuovo);
+    EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito);
+}
+
+TEST_F(Form1Comandi, FileBytesAboveAsciiComeBackUnchanged) {
+    std::string bytes(1276, '\x80');
+    const std::string strani = "\x81\x8d\xe8\xff\x92 ok";
+    bytes.replace(0, strani.size(), strani);
+    for (int k = 0; k < 24; ++k)
+        bytes[std::size_t(970 + k)] = '0';
+    const std::string centro = f->Combo1->itemText(0).toStdString();
+    bytes.replace(455, centro.size(), centro);
+    const QString percorso = prova.percorso(QStringLiteral("estero.prg"));
+    scrivi(percorso, QByteArray(bytes.data(), 1276));
+
+    prova.file.scelte = {percorso, percorso};
+    f->Command1_Click(3);
+    EXPECT_EQ(f->Text5[0]->testo(), strani);
+    f->Command1_Click(5);
+    EXPECT_EQ(leggi(percorso), QByteArray(bytes.data(), 1276));
+}
+
+TEST_F(Form1Comandi, SaveQuestionAnswers) {
+    // Cancel: nothing changes.
+    f->Text4[2]->impostaTesto("allarme");
+    prova.messaggi.risposte = {Risposta::annulla};
+    f->Command1_Click(2);
+    EXPECT_EQ(f->Text4[2]->testo(), "allarme");
+    EXPECT_EQ(f->datiModificati, -1);
+    ASSERT_EQ(prova.messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(prova.messaggi.mostrati[0].stile, 19);
+    EXPECT_EQ(prova.messaggi.mostrati[0].titolo, QStringLiteral("Avviso"));
+
+    // Yes, then the save dialog cancelled: "Nuovo" still goes on.
+    prova.messaggi.risposte = {Risposta::si};
+    prova.file.scelte = {std::nullopt};
+    f->Command1_Click(2);
+    EXPECT_EQ(prova.file.mostrati.size(), 1u);
+    EXPECT_EQ(f->Text4[2]->testo(), "");
+    EXPECT_EQ(f->datiModificati, 0);
+
+    // Yes, then cancelled, before "Apri...": the open dialog still shows.
+    f->Text4[2]->impostaTesto("allarme");
+    prova.messaggi.risposte = {Risposta::si};
+    prova.file.scelte = {std::nullopt, std::nullopt};
+    f->Command1_Click(3);
+    ASSERT_EQ(prova.file.mostrati.size(), 3u);
+    EXPECT_TRUE(prova.file.mostrati[1].salva);
+    EXPECT_FALSE(prova.file.mostrati[2].salva);
+    // The cancelled open dialog left everything as it was.
+    EXPECT_EQ(f->Text4[2]->testo(), "allarme");
+    EXPECT_EQ(f->windowTitle(), titoloNuovo);
+    EXPECT_EQ(f->datiModificati, -1);
+
+    // No: goes on without writing.
+    prova.messaggi.risposte = {Risposta::no};
+    f->Command1_Click(2);
+    EXPECT_EQ(prova.file.mostrati.size(), 3u);
+    EXPECT_EQ(f->Text4[2]->testo(), "");
+    EXPECT_EQ(domande(), 4);
+}
+
+TEST_F(Form1Comandi, OpenOfAnUnreadableFileKeepsTheFieldsAndNamesTheFile) {
+    f->Text7->impostaTesto("ABC");
+    f->datiModificati = 0;
+    const QString percorso = prova.percorso(QStringLiteral("manca.prg"));
+    prova.file.scelte = {percorso};
+    f->Command1_Click(3);
+    ASSERT_EQ(prova.messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(prova.messaggi.mostrati[0].testo, QStringLiteral("Impossibile aprire il file: ") + percorso);
+    EXPECT_EQ(prova.messaggi.mostrati[0].stile, 0);
+    EXPECT_EQ(prova.messaggi.mostrati[0].titolo, QStringLiteral("Quorvane"));
+    EXPECT_EQ(f->Text7->testo(), "ABC");
+    EXPECT_EQ(f->windowTitle(), titoloCon(QStringLiteral("manca.prg")));
+    EXPECT_EQ(f->datiModificati, 0);
+    EXPECT_FALSE(f->fileNuovo);
+    // After a change, "Salva" writes that configuration into the named file.
+    f->Text7->impostaTesto("ABD");
+    f->Command1_Click(4);
+    EXPECT_EQ(leggi(percorso).size(), 1276);
+}
+
+TEST_F(Form1Comandi, AFailedSaveKeepsTheFlagAndTheOldFile) {
+    const QString percorso = prova.percorso(QStringLiteral("vecchio.prg"));
+    scrivi(percorso, QByteArray("contenuto precedente"));
+    f->Text5[1]->impostaTesto("nuovo");
+
+    // A file size limit below 1276 bytes makes the write fail after a good open.
+    rlimit vecchio{};
+    getrlimit(RLIMIT_FSIZE, &vecchio);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = vecchio;
+    limite.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &limite);
+    prova.file.scelte = {percorso};
+    f->Command1_Click(5);
+    setrlimit(RLIMIT_FSIZE, &vecchio);
+    std::signal(SIGXFSZ, segnale);
+
+    EXPECT_EQ(leggi(percorso), QByteArray("contenuto precedente"));
+    ASSERT_EQ(prova.messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(prova.messaggi.mostrati[0].testo, QStringLiteral("Impossibile aprire il file: ") + percorso);
+    EXPECT_EQ(f->datiModificati, -1);
+    EXPECT_EQ(f->windowTitle(), titoloCon(QStringLiteral("vecchio.prg")));
+    EXPECT_FALSE(f->fileNuovo);
+    EXPECT_EQ(QDir(prova.cartella()).entryList(QDir::Files).size(), 2) << "no temporary file left";
+
+    // An open that fails at once: the folder in the name is a file.
+    const QString impossibile = percorso + QStringLiteral("/dentro.prg");
+    prova.file.scelte = {impossibile};
+    f->Command1_Click(5);
+    EXPECT_EQ(prova.messaggi.mostrati.back().testo,
+              QStringLiteral("Impossibile aprire il file: ") + impossibile);
+    EXPECT_EQ(f->datiModificati, -1);
+}
+
+TEST(Form1ComandiQuorvane1, SaveDialogAddsTheDefaultExtension) {
+    FinestraDiProva prova(Profilo::Quorvane1);
+    Form1& f = prova.avvia();
+    prova.file.scelte = {std::nullopt, std::nullopt};
+    f.Command1_Click(5);
+    f.Command1_Click(3);
+    ASSERT_EQ(prova.file.mostrati.size(), 2u);
+    EXPECT_EQ(prova.file.mostrati[0].impostazioni.DefaultExt, QStringLiteral("prg"));
+    EXPECT_EQ(prova.file.mostrati[1].impostazioni.DefaultExt, QString());
+}
+
+TEST_F(Form1Comandi, ClosingAsksTheQuestionsOfItsState) {
+    QSignalSpy fine(f, &Form1::Form_Unload);
+    // Nothing changed: only the exit question; No keeps the program running.
+    prova.messaggi.risposte = {Risposta::no};
+    f->Command1_Click(0);
+    ASSERT_EQ(prova.messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(prova.messaggi.mostrati[0].testo,
+              QStringLiteral("Si vuol terminare l'esecuzione del programma?"));
+    EXPECT_EQ(prova.messaggi.mostrati[0].stile, 36);
+    EXPECT_EQ(prova.messaggi.mostrati[0].titolo, QStringLiteral("Fine Programma"));
+    EXPECT_TRUE(f->isVisible());
+
+    // Changes and Cancel: open, nothing more asked.
+    f->Text6->impostaTesto("m");
+    prova.messaggi.risposte = {Risposta::annulla};
+    f->close();
+    EXPECT_EQ(prova.messaggi.mostrati.size(), 2u);
+    EXPECT_TRUE(f->isVisible());
+
+    // Changes, Yes, the save dialog cancelled: the exit question still comes, Yes ends.
+    prova.messaggi.risposte = {Risposta::si, Risposta::si};
+    prova.file.scelte = {std::nullopt};
+    f->close();
+    EXPECT_EQ(prova.messaggi.mostrati.size(), 4u);
+    EXPECT_EQ(prova.file.mostrati.size(), 1u);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(fine.count(), 1);
+}
