@@ -51,7 +51,7 @@ CasellaTesto* casella(QWidget* parent, Profilo profilo, int larghezza, int carat
     c->setMaxLength(larghezza);
     const QFontMetrics m(c->font());
     const int n = caratteriVisibili > 0 ? caratteriVisibili : larghezza;
-    const int extra = tipo == CasellaTesto::Tipo::MultirigaConScorrimento ? 28 : 12;
+    const int extra = tipo == CasellaTesto::Tipo::MultirigaConScorrimento ? 28 : 8;
     c->setFixedWidth(m.horizontalAdvance(QLatin1Char('M')) * n + extra);
     if (tipo != CasellaTesto::Tipo::Riga)
         c->setFixedHeight(m.lineSpacing() * righe + 10);
@@ -214,7 +214,7 @@ QWidget* Form1::costruisciIngressi() {
 
     auto* colonna = new QVBoxLayout(Picture3);
     colonna->setContentsMargins(piccolo ? 6 : 14, 10, piccolo ? 6 : 14, 10);
-    colonna->setSpacing(piccolo ? 8 : 12);
+    colonna->setSpacing(piccolo ? 14 : 20);
 
     auto* datiUtente = new QGroupBox(QStringLiteral("Dati Utente"), Picture3);
     auto* du = new QHBoxLayout(datiUtente);
@@ -238,7 +238,7 @@ QWidget* Form1::costruisciIngressi() {
             tipi->setFrameShape(QFrame::NoFrame);
             auto* t = new QGridLayout(tipi);
             t->setContentsMargins(0, 0, 0, 0);
-            t->setHorizontalSpacing(4);
+            t->setHorizontalSpacing(piccolo ? 0 : 4);
             t->setVerticalSpacing(0);
             Option1[k] = new PulsanteOpzione(QStringLiteral("SMS"), tipi);
             Option2[k] = new PulsanteOpzione(QStringLiteral("FAX"), tipi);
@@ -257,6 +257,8 @@ QWidget* Form1::costruisciIngressi() {
     auto ingresso = [&](const QString& titolo, int i, int primoK, int quanti) {
         auto* riquadro = new QGroupBox(titolo, Picture3);
         auto* griglia = new QGridLayout(riquadro);
+        if (piccolo)
+            griglia->setContentsMargins(4, 4, 2, 4);
         griglia->setHorizontalSpacing(piccolo ? 4 : 8);
         griglia->setVerticalSpacing(piccolo ? 2 : 4);
         griglia->addWidget(etichetta(QStringLiteral("Messaggio"), riquadro), 0, 0);
@@ -279,9 +281,12 @@ QWidget* Form1::costruisciIngressi() {
     auto* ingresso5 = new QGroupBox(QStringLiteral("Ingresso 5"), Picture3);
     {
         auto* griglia = new QGridLayout(ingresso5);
+        if (piccolo)
+            griglia->setContentsMargins(4, 4, 2, 4);
         griglia->setHorizontalSpacing(piccolo ? 4 : 8);
         griglia->setVerticalSpacing(piccolo ? 2 : 4);
         auto* messaggi = new QHBoxLayout;
+        messaggi->setSpacing(piccolo ? 8 : 16);
         const std::array<std::pair<const char*, std::size_t>, 2> stati = {
             {{"Messaggio di stato aperto", 4}, {"Messaggio di stato chiuso", 5}}};
         for (const auto& [testo, i] : stati) {
