@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -132,6 +133,9 @@ void Form1::costruisciBarraComandi(QWidget* parent) {
         connect(b, &QPushButton::clicked, this, [this, indice] { Command1_Click(indice); });
         Command1[std::size_t(indice)] = b;
     }
+    // "Uscita" is the window's cancel button: Escape presses it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] { Command1_Click(0); });
 }
 
 QWidget* Form1::costruisciDatiUtente() {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/resource.h>
@@ -251,10 +252,13 @@ TEST_F(Form1Comandi, ClosingAsksTheQuestionsOfItsState) {
     EXPECT_EQ(prova.messaggi.mostrati[0].titolo, QStringLiteral("Fine Programma"));
     EXPECT_TRUE(f->isVisible());
 
-    // Changes and Cancel: open, nothing more asked.
+    // Changes and Cancel: open, nothing more asked. Escape in a box leads there too.
     f->Text6->impostaTesto("m");
     prova.messaggi.risposte = {Risposta::annulla};
-    f->close();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->Text5[2]->setFocus();
+    QTest::keyClick(f->Text5[2]->editore(), Qt::Key_Escape);
     EXPECT_EQ(prova.messaggi.mostrati.size(), 2u);
     EXPECT_TRUE(f->isVisible());
 
