@@ -11,6 +11,34 @@
 #include "link/Trasferimento.h"
 
 #include <string>
+#include <vector>
+
+// The data the device answers record r with in the scenarios: n(r) bytes of one letter.
+inline std::string DatiRisposta(int r) {
+    return std::string(static_cast<std::size_t>(byteSpediti(r)), static_cast<char>('a' + r % 26));
+}
+
+// The device's answer to the read request of record r of the installed table.
+inline std::string Risposta(int r, const std::string& dati, bool ckGiusto = true) {
+    return DispositivoScriptato::risposta(
+        TabellaSpedita()[static_cast<std::size_t>(r)].valoreIndirizzo(), dati, ckGiusto);
+}
+inline std::string Risposta(int r, bool ckGiusto = true) {
+    return Risposta(r, DatiRisposta(r), ckGiusto);
+}
+
+// One step of a scripted exchange: a chunk off the line, or the clock moving on.
+struct Passo {
+    enum { ricevi, avanza } tipo;
+    std::string byte;
+    long ms;
+};
+inline Passo R(const std::string& byte) {
+    return {Passo::ricevi, byte, 0};
+}
+inline Passo T(long ms) {
+    return {Passo::avanza, "", ms};
+}
 
 struct BancoTrasferimento {
     OrologioManuale orologio;
@@ -32,6 +60,33 @@ struct BancoTrasferimento {
 
     void ricevi(const std::string& chunk) { porta.ricevi(chunk); }
     void avanza(long ms) { orologio.avanza(ms); }
+    void esegui(const std::vector<Passo>& passi) {
+        for (const Passo& p : passi)
+            p.tipo == Passo::ricevi ? ricevi(p.byte) : avanza(p.ms);
+    }
+    // Handshake and every record done at once, up to the "A" that ends the records.
+    void finoAllUltimoA(int modo) {
+        ricevi("A");
+        for (int r = 1; r <= recordDispositivo; ++r) {
+            ricevi("A");
+            ricevi(modo == ModoTrasferimento::scrittura ? std::string("\xE4") : Risposta(r));
+        }
+    }
+
+    // The packets the PC sent, as their letter and record: "S1,S1,S2".
+    std::string inviati() const {
+        std::string testo;
+        for (const std::string& p : porta.inviati) {
+            const int A = p.size() < 4 ? -1
+                                       : static_cast<unsigned char>(p[2]) * 256 +
+                                             static_cast<unsigned char>(p[3]);
+            int r = 0;
+            for (std::size_t i = 1; i < tabella.size(); ++i)
+                if (tabella[i].valoreIndirizzo() == A) r = static_cast<int>(i);
+            testo += (testo.empty() ? "" : ",") + p.substr(0, 1) + std::to_string(r);
+        }
+        return testo;
+    }
 
     // Nothing of the transfer is left that could act: no timer, no open port, no window.
     bool concluso() const {
