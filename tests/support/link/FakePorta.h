@@ -36,6 +36,7 @@ public:
         inviati.push_back(bytes);
         if (allInvio) allInvio(bytes);
     }
+    const std::string& inAttesa() const { return attesa; }
     int InBufferCount() const override { return static_cast<int>(attesa.size()); }
     std::string Input() override { return std::exchange(attesa, {}); }
 
