@@ -3,6 +3,7 @@
 #include "link/Trasferimento.h"
 
 #include "support/link/BancoTrasferimento.h"
+#include "support/link/NomeCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -134,8 +135,5 @@ TEST_P(Limiti, RunOutExactlyAtTheirLimit) {
 
 INSTANTIATE_TEST_SUITE_P(TabellaTempi, Limiti, ::testing::ValuesIn(limiti()),
                          [](const ::testing::TestParamInfo<Limite>& i) {
-                             std::string nome;
-                             for (char c : i.param.nome)
-                                 if (std::isalnum(static_cast<unsigned char>(c))) nome += c;
-                             return std::to_string(i.index) + "_" + nome;
+                             return NomeCaso(i.index, i.param.nome);
                          });

@@ -5,6 +5,7 @@
 #include "link/ImmagineDispositivo.h"
 #include "support/link/BancoTrasferimento.h"
 #include "support/link/ConfigurazioneDiProva.h"
+#include "support/link/NomeCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -404,10 +405,7 @@ TEST_P(Scenari, EndsAsTheTablesSay) {
 
 INSTANTIATE_TEST_SUITE_P(TabellaRicezione, Scenari, ::testing::ValuesIn(scenari()),
                          [](const ::testing::TestParamInfo<Scenario>& i) {
-                             std::string nome;
-                             for (char c : i.param.nome)
-                                 if (std::isalnum(static_cast<unsigned char>(c))) nome += c;
-                             return std::to_string(i.index) + "_" + nome;
+                             return NomeCaso(i.index, i.param.nome);
                          });
 
 TEST(Trasferimento, HandshakeSetsTheWindowForTheMode) {
