@@ -1,0 +1,51 @@
+#include "platform/SSPanel.h"
+
+#include "platform/ColoreBgr.h"
+
+#include <QPainter>
+#include <algorithm>
+
+SSPanel::SSPanel(QWidget* parent) : QWidget(parent) {}
+
+void SSPanel::impostaColoreRiempimento(std::uint32_t colore) {
+    riempimento = colore;
+    update();
+}
+
+void SSPanel::impostaPercentuale(int valore) {
+    percento = std::clamp(valore, 0, 100);
+    update();
+}
+
+void SSPanel::impostaMostraPercentuale(bool acceso) {
+    mostra = acceso;
+    update();
+}
+
+void SSPanel::impostaColoreTesto(std::uint32_t colore) {
+    testo = colore;
+    update();
+}
+
+void SSPanel::impostaColoreSfondo(std::uint32_t colore) {
+    sfondo = colore;
+    update();
+}
+
+void SSPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    // A sunken bevel of one pixel, inside which the bar lies.
+    p.fillRect(r, palette().color(QPalette::Dark));
+    p.fillRect(r.adjusted(1, 1, 0, 0), palette().color(QPalette::Light));
+    const QRect interno = r.adjusted(1, 1, -1, -1);
+    p.fillRect(interno, ColoreBgr::aQColor(sfondo));
+    QRect barra = interno;
+    barra.setWidth(interno.width() * percento / 100);
+    p.fillRect(barra, ColoreBgr::aQColor(riempimento));
+    if (mostra) {
+        p.setPen(ColoreBgr::aQColor(testo));
+        p.setFont(font());
+        p.drawText(interno, Qt::AlignCenter, QString::number(percento) + QLatin1Char('%'));
+    }
+}

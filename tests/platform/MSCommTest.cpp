@@ -1,0 +1,126 @@
+#include "platform/MSComm.h"
+#include "support/PseudoTerminale.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+namespace {
+
+// COM2 is the test's pseudo-terminal.
+class MSCommSuLinea : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(linea.aperto());
+        qputenv("QUORVANE_COM2", QFile::encodeName(linea.percorso()));
+        porta.setCommPort(2);
+    }
+    void TearDown() override { qunsetenv("QUORVANE_COM2"); }
+
+    PseudoTerminale linea;
+    MSComm porta;
+};
+
+TEST_F(MSCommSuLinea, OpensAtTheDeviceSettingsAndDeliversOnlyWhatCameAfterTheOpen) {
+    linea.scrivi("A"); // waiting from before the open
+    ASSERT_EQ(porta.apri(), MSComm::nessunErrore);
+    EXPECT_TRUE(porta.PortOpen());
+
+    const termios t = linea.impostazioni();
+    EXPECT_EQ(cfgetospeed(&t), speed_t(B9600));
+    EXPECT_EQ(cfgetispeed(&t), speed_t(B9600));
+    EXPECT_EQ(t.c_cflag & CSIZE, tcflag_t(CS8));
+    EXPECT_EQ(t.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
+    EXPECT_EQ(t.c_iflag & (IXON | IXOFF), tcflag_t(0));
+
+    QSignalSpy OnComm(&porta, &MSComm::OnComm);
+    const std::string arrivati("\0B\xE4\0", 4);
+    linea.scrivi(arrivati);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return porta.InBufferCount() >= 4; }, 5000));
+    EXPECT_GE(OnComm.count(), 1);
+    const QByteArray letti = porta.Input();
+    EXPECT_EQ(std::string(letti.constData(), std::size_t(letti.size())), arrivati);
+    EXPECT_EQ(porta.InBufferCount(), 0);
+}
+
+TEST_F(MSCommSuLinea, OutputSendsEveryByte) {
+    ASSERT_EQ(porta.apri(), MSComm::nessunErrore);
+    std::string pacchetto;
+    for (int i = 0; i < 85; ++i)
+        pacchetto.push_back(char(i * 3)); // 0x00 and bytes above 0x7F included
+    porta.Output(QByteArray(pacchetto.data(), qsizetype(pacchetto.size())));
+    std::string ricevuti;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            ricevuti += linea.leggi();
+            return ricevuti.size() >= pacchetto.size();
+        },
+        5000));
+    EXPECT_EQ(ricevuti, pacchetto);
+}
+
+TEST_F(MSCommSuLinea, TellsTheOpenErrorsApart) {
+    ASSERT_EQ(porta.apri(), MSComm::nessunErrore);
+    EXPECT_EQ(porta.apri(), MSComm::giaAperta);
+    MSComm altroProgramma;
+    altroProgramma.setCommPort(2);
+    EXPECT_EQ(altroProgramma.apri(), MSComm::inUso);
+    EXPECT_FALSE(altroProgramma.PortOpen());
+
+    qputenv("QUORVANE_COM3", "/dev/quorvane-nessuna-porta");
+    altroProgramma.setCommPort(3);
+    EXPECT_EQ(altroProgramma.apri(), MSComm::nonPresente);
+    qputenv("QUORVANE_COM3", "/dev/null"); // a device, but no serial line
+    EXPECT_EQ(altroProgramma.apri(), MSComm::altroErrore);
+    qunsetenv("QUORVANE_COM3");
+    EXPECT_TRUE(porta.PortOpen());
+}
+
+TEST(MSComm, MapsQtErrorsAndAccessRightsToNumbers) {
+    struct Caso {
+        QSerialPort::SerialPortError errore;
+        int accesso;
+        int numero;
+    };
+    const Caso casi[] = {
+        {QSerialPort::DeviceNotFoundError, ENOENT, MSComm::nonPresente},
+        {QSerialPort::ResourceError, 0, MSComm::nonPresente},
+        {QSerialPort::PermissionError, 0, MSComm::inUso}, // locked, or busy
+        {QSerialPort::PermissionError, EACCES, MSComm::accessoNegato},
+        {QSerialPort::OpenError, 0, MSComm::giaAperta},
+        {QSerialPort::UnsupportedOperationError, 0, MSComm::altroErrore},
+        {QSerialPort::UnknownError, 0, MSComm::altroErrore},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(numeroErroreApertura(c.errore, c.accesso), c.numero) << int(c.errore);
+}
+
+TEST_F(MSCommSuLinea, ALineHungUpClosesThePortAndRaisesNoMoreEvents) {
+    ASSERT_EQ(porta.apri(), MSComm::nessunErrore);
+    QSignalSpy OnComm(&porta, &MSComm::OnComm);
+    linea.chiudi();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !porta.PortOpen(); }, 5000));
+    EXPECT_EQ(OnComm.count(), 0);
+    EXPECT_EQ(porta.InBufferCount(), 0);
+    EXPECT_TRUE(porta.Input().isEmpty());
+    porta.Output("A"); // nothing to send it on, and nothing breaks
+}
+
+TEST_F(MSCommSuLinea, ThePortNumberChangesOnlyWhileClosedAndWithinOneToFour) {
+    qunsetenv("QUORVANE_COM1");
+    EXPECT_EQ(MSComm::dispositivo(1), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(MSComm::dispositivo(4), QStringLiteral("/dev/ttyS3"));
+    EXPECT_EQ(porta.dispositivo(), linea.percorso());
+    porta.setCommPort(5);
+    EXPECT_EQ(porta.CommPort(), 2);
+    ASSERT_EQ(porta.apri(), MSComm::nessunErrore);
+    porta.setCommPort(3);
+    EXPECT_EQ(porta.CommPort(), 2);
+    porta.chiudi();
+    EXPECT_FALSE(porta.PortOpen());
+    porta.setCommPort(3);
+    EXPECT_EQ(porta.CommPort(), 3);
+}
+
+} // namespace
