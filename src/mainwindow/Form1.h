@@ -1,6 +1,7 @@
 // The main window: the configuration's controls, the toolbar dispatch and start-up.
 #pragma once
 
+#include "link/InterfacceTrasferimento.h"
 #include "platform/FinestraFile.h"
 #include "record/DatiProgrammazione.h"
 #include "record/Profilo.h"
@@ -54,6 +55,8 @@ public:
     void Programma();
     void Leggi();
     void mnuConfigurazione_Click();
+    // After a read that reached its end: the device's records back into the controls.
+    void AggiornaCampi(const DatiPeriferica& datiPeriferica);
 
     // Report (Form1_Stampa.cpp).
     void SpoolDati();

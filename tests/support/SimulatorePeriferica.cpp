@@ -4,6 +4,11 @@
 
 namespace {
 
+// The kernel hands written bytes on to the other end a moment later, so for a short while the
+// program seems to have taken them. An "A" sent then could join the answer in one chunk,
+// which no real device does: after an answer the device keeps quiet for a few beats.
+constexpr int dopoRisposta = 3;
+
 char xorDa(const std::string& bytes, std::size_t da) {
     unsigned char x = 0;
     for (std::size_t i = da; i < bytes.size(); ++i)
@@ -65,7 +70,7 @@ void SimulatorePeriferica::elabora(const std::string& pacchetto) {
     if (indirizzo + n > memoria.size()) return;
     if (pacchetto[0] == 'S') {
         memoria.replace(indirizzo, n, pacchetto, 4, n);
-        if (numero != senzaConferma) invia("\xE4");
+        if (numero != senzaConferma) invia("\xE4", 1);
     } else {
         std::string risposta = pacchetto.substr(0, 4);
         risposta[0] = 'S';
@@ -73,7 +78,7 @@ void SimulatorePeriferica::elabora(const std::string& pacchetto) {
         risposta += xorDa(risposta, 1);
         if (numero == checkErrato) risposta.back() = static_cast<char>(risposta.back() ^ 0x5A);
         if (pezzi <= 0) {
-            invia(risposta);
+            invia(risposta, dopoRisposta);
         } else {
             for (std::size_t i = 0; i < risposta.size(); i += std::size_t(pezzi))
                 uscita.push_back(risposta.substr(i, std::size_t(pezzi)));
@@ -85,12 +90,10 @@ void SimulatorePeriferica::elabora(const std::string& pacchetto) {
     }
 }
 
-void SimulatorePeriferica::invia(const std::string& bytes) {
+void SimulatorePeriferica::invia(const std::string& bytes, int battitiQuieti) {
     if (muto) return;
     linea.scrivi(bytes);
-    // The kernel hands written bytes on a moment later: an "A" right behind them could reach
-    // the program in the same chunk as an answer, which no real device does.
-    quiete = 2;
+    quiete = battitiQuieti;
 }
 
 // Each beat the device goes on only once the program has taken everything sent before, so
@@ -104,9 +107,10 @@ void SimulatorePeriferica::battito() {
         return;
     }
     if (!uscita.empty()) {
-        invia(uscita.front());
+        const std::string pezzo = uscita.front();
         uscita.pop_front();
+        invia(pezzo, uscita.empty() ? dopoRisposta : 0);
         return;
     }
-    if (inviaA && ingresso.empty()) invia("A");
+    if (inviaA && ingresso.empty()) invia("A", 1);
 }

@@ -21,7 +21,7 @@ public:
     static constexpr char memoriaIniziale = '\x00';
 
     // passoMs: the pace of its "A" while it waits for a packet.
-    explicit SimulatorePeriferica(int passoMs = 10);
+    explicit SimulatorePeriferica(int passoMs = 5);
     ~SimulatorePeriferica() override;
 
     QString percorso() const { return linea.percorso(); }
@@ -45,7 +45,8 @@ private:
     void leggi();
     void battito();
     void elabora(const std::string& pacchetto);
-    void invia(const std::string& bytes);
+    // Sends bytes, then keeps quiet for battitiQuieti beats.
+    void invia(const std::string& bytes, int battitiQuieti);
 
     PseudoTerminale linea;
     std::unique_ptr<QSocketNotifier> notificatore;
@@ -53,6 +54,5 @@ private:
     std::string ingresso;
     std::deque<std::string> uscita;
     bool muto = false;
-    // Nothing more goes out until the program has taken this many battiti of quiet.
     int quiete = 0;
 };

@@ -1,0 +1,144 @@
+#include "link/Configurazione.h"
+
+#include "platform/MSComm.h"
+#include "platform/MessageBox.h"
+#include "platform/PosizioneFinestra.h"
+#include "platform/PuntatoreMouse.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int larghezza = 5115, altezza = 4320; // twips
+// Where the 800x600 build opens the dialog.
+constexpr int leftQuorvane2 = 3165, topQuorvane2 = 2070;
+
+QRect aPixel(int left, int top, int width, int height) {
+    return {Twips::aPixel(left), Twips::aPixel(top), Twips::aPixel(width), Twips::aPixel(height)};
+}
+
+} // namespace
+
+Configurazione::Configurazione(QWidget* principale_, MSComm& MSComm1_, Profilo profilo_,
+                               FinestraMessaggi& messaggi_)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      principale(principale_), MSComm1(MSComm1_), profilo(profilo_), messaggi(messaggi_) {
+    const bool q1 = profilo == Profilo::Quorvane1;
+    setObjectName(QStringLiteral("Configurazione"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Configurazione Parametri"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8.25);
+    setFont(f);
+    setFixedSize(Twips::aPixel(larghezza), Twips::aPixel(altezza));
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setGeometry(aPixel(480, q1 ? 540 : 570, 4155, 3075));
+    SSTab1->addTab(new QWidget, QStringLiteral("Comunicazione"));
+
+    // Placed in the tab control's own coordinates, above its page.
+    Frame1 = new QGroupBox(QStringLiteral(" Porta di comunicazione: "), SSTab1);
+    Frame1->setGeometry(aPixel(690, 1050, 2775, 1335));
+    QPalette grigio = Frame1->palette();
+    grigio.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    Frame1->setPalette(grigio);
+    Frame1->setAutoFillBackground(true);
+    Frame1->raise();
+    const std::array<QPoint, 4> posti = {{{450, 450}, {450, 840}, {1590, 450}, {1590, 840}}};
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        Option1[i] = new QRadioButton(QStringLiteral("COM") + QString::number(i + 1), Frame1);
+        Option1[i]->setGeometry(aPixel(posti[i].x(), posti[i].y(), 945, 255));
+    }
+
+    Command1[1] = new QPushButton(QStringLiteral("Ok"), this);
+    Command1[1]->setGeometry(aPixel(3540, 3780, 1005, 345));
+    Command1[0] = new QPushButton(QStringLiteral("Annulla"), this);
+    Command1[0]->setGeometry(aPixel(q1 ? 2400 : 2430, 3780, 1005, 345));
+    for (int i = 0; i < 2; ++i) {
+        // Neither is the default button: Enter presses the one that has the focus.
+        Command1[std::size_t(i)]->setAutoDefault(true);
+        connect(Command1[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { Command1_Click(i); });
+    }
+    // "Annulla" is the cancel button.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] { Command1_Click(0); });
+
+    PosizioneFinestra::davantiA(this, principale);
+}
+
+Configurazione::~Configurazione() = default;
+
+void Configurazione::Form_Load() {
+    if (profilo == Profilo::Quorvane1)
+        PosizioneFinestra::centraSulloSchermo(this, larghezza, altezza, principale);
+    else
+        move(Twips::aPixel(leftQuorvane2), Twips::aPixel(topQuorvane2));
+    SSTab1->setCurrentIndex(0);
+    Option1[std::size_t(MSComm1.CommPort() - 1)]->setChecked(true);
+    PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
+}
+
+QString Configurazione::messaggioErrore(int errore) const {
+    const QString dispositivo = MSComm1.dispositivo();
+    switch (errore) {
+    case MSComm::giaAperta:
+        return QString::fromUtf8(
+            "Porta di comunicazione già aperta o in uso da altre applicazioni");
+    case MSComm::inUso:
+        return QStringLiteral("Porta di comunicazione in uso da altre applicazioni");
+    case MSComm::nonPresente:
+        return QStringLiteral("Porta di comunicazione non presente nel sistema");
+    case MSComm::accessoNegato: {
+        QString gruppo = MSComm::gruppoProprietario(dispositivo);
+        if (gruppo.isEmpty() || gruppo == QStringLiteral("root"))
+            gruppo = QStringLiteral("dialout");
+        return QStringLiteral(
+                   "L'utente non ha i permessi di accesso alla porta di comunicazione ") +
+               dispositivo + QStringLiteral(": occorre appartenere al gruppo ") + gruppo +
+               QStringLiteral(".");
+    }
+    default:
+        return QStringLiteral("Impossibile aprire la porta di comunicazione ") + dispositivo +
+               QStringLiteral(".");
+    }
+}
+
+void Configurazione::Command1_Click(int Index) {
+    if (Index == 0) {
+        close();
+        return;
+    }
+    PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
+    int k = 0;
+    for (std::size_t i = 0; i < Option1.size(); ++i)
+        if (Option1[i]->isChecked()) k = int(i);
+    MSComm1.setCommPort(k + 1);
+    const int errore = MSComm1.apri();
+    if (errore == MSComm::nessunErrore) {
+        MSComm1.chiudi();
+        close();
+        return;
+    }
+    PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
+    messaggi.MsgBox(messaggioErrore(errore), Stile::critico,
+                    QStringLiteral("Errore di comunicazione"));
+}
+
+void Configurazione::Form_Unload() {
+    PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
+    if (principale) principale->setEnabled(true);
+}
+
+void Configurazione::closeEvent(QCloseEvent* evento) {
+    Form_Unload();
+    evento->accept();
+}

@@ -1,0 +1,168 @@
+// The port dialog: the test open of the chosen port, its messages, its keys and its placing.
+#include "support/FinestraDiProva.h"
+#include "support/PseudoTerminale.h"
+
+#include "link/CollegamentoPeriferica.h"
+#include "link/Configurazione.h"
+#include "platform/MSComm.h"
+#include "platform/MessageBox.h"
+#include "platform/PuntatoreMouse.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+Configurazione* dialogoAperto() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<Configurazione*>(w); c && c->isVisible()) return c;
+    return nullptr;
+}
+
+class DialogoPorta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(linea.aperto());
+        form = &prova.avvia();
+    }
+    void TearDown() override {
+        for (int n = 1; n <= 4; ++n)
+            qunsetenv(("QUORVANE_COM" + std::to_string(n)).c_str());
+    }
+
+    Configurazione* apri() {
+        form->mnuConfigurazione_Click();
+        return dialogoAperto();
+    }
+    MSComm& MSComm1() { return form->collegamento->MSComm1; }
+
+    PseudoTerminale linea;
+    FinestraDiProva prova;
+    Form1* form = nullptr;
+};
+
+TEST_F(DialogoPorta, OpensInFrontOfTheDisabledMainWindowWithTheCurrentPortChosen) {
+    Configurazione* d = apri();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Configurazione Parametri"));
+    EXPECT_EQ(d->SSTab1->tabText(0), QStringLiteral("Comunicazione"));
+    EXPECT_EQ(d->Frame1->title(), QStringLiteral(" Porta di comunicazione: "));
+    EXPECT_TRUE(d->Option1[0]->isChecked());
+    EXPECT_EQ(d->Option1[3]->text(), QStringLiteral("COM4"));
+    EXPECT_EQ(d->pos(), QPoint(211, 138)); // 3165, 2070 twips
+    EXPECT_EQ(d->size(), QSize(341, 288));
+}
+
+TEST_F(DialogoPorta, OkTriesThePortAndStaysOpenWithTheMessageOfEachFailure) {
+    MSComm altroProgramma; // holds COM4
+    qputenv("QUORVANE_COM4", QFile::encodeName(linea.percorso()));
+    altroProgramma.setCommPort(4);
+    ASSERT_EQ(altroProgramma.apri(), MSComm::nessunErrore);
+    qputenv("QUORVANE_COM2", "/dev/quorvane-nessuna-porta");
+    qputenv("QUORVANE_COM3", "/dev/null");
+
+    struct Caso {
+        int indice;
+        QString messaggio;
+    };
+    const Caso casi[] = {
+        {1, QStringLiteral("Porta di comunicazione non presente nel sistema")},
+        {3, QStringLiteral("Porta di comunicazione in uso da altre applicazioni")},
+        {2, QStringLiteral("Impossibile aprire la porta di comunicazione /dev/null.")},
+    };
+    Configurazione* d = apri();
+    ASSERT_NE(d, nullptr);
+    for (const Caso& c : casi) {
+        prova.messaggi.mostrati.clear();
+        d->Option1[std::size_t(c.indice)]->setChecked(true);
+        d->Command1[1]->click();
+        ASSERT_EQ(dialogoAperto(), d) << c.indice;
+        ASSERT_EQ(prova.messaggi.mostrati.size(), 1u);
+        EXPECT_EQ(prova.messaggi.mostrati[0].testo, c.messaggio);
+        EXPECT_EQ(prova.messaggi.mostrati[0].stile, Stile::critico);
+        EXPECT_EQ(prova.messaggi.mostrati[0].titolo, QStringLiteral("Errore di comunicazione"));
+        EXPECT_EQ(MSComm1().CommPort(), c.indice + 1);
+        EXPECT_FALSE(MSComm1().PortOpen());
+        EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito);
+        EXPECT_FALSE(form->isEnabled());
+    }
+
+    // Leaving keeps the failed port, and the next opening shows it.
+    d->Command1[0]->click();
+    EXPECT_EQ(dialogoAperto(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(MSComm1().CommPort(), 3);
+    d = apri();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option1[2]->isChecked());
+}
+
+TEST_F(DialogoPorta, OkOnAPortThatOpensClosesItAgainAndLeaves) {
+    qputenv("QUORVANE_COM2", QFile::encodeName(linea.percorso()));
+    Configurazione* d = apri();
+    ASSERT_NE(d, nullptr);
+    d->Option1[1]->setChecked(true);
+    d->Command1[1]->click();
+    EXPECT_TRUE(prova.messaggi.mostrati.empty());
+    EXPECT_EQ(dialogoAperto(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(MSComm1().CommPort(), 2);
+    EXPECT_FALSE(MSComm1().PortOpen());
+    MSComm dopo; // nothing holds the port any more
+    dopo.setCommPort(2);
+    EXPECT_EQ(dopo.apri(), MSComm::nessunErrore);
+}
+
+TEST_F(DialogoPorta, EscapeIsAnnullaAndEnterPressesOnlyTheFocusedButton) {
+    qputenv("QUORVANE_COM2", QFile::encodeName(linea.percorso()));
+    Configurazione* d = apri();
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+
+    d->Option1[1]->setChecked(true);
+    d->Option1[1]->setFocus();
+    QTest::keyClick(d->Option1[1], Qt::Key_Return);
+    EXPECT_EQ(dialogoAperto(), d);
+    QPointer<Configurazione> guardia(d);
+    QTest::keyClick(d->Option1[1], Qt::Key_Escape);
+    EXPECT_EQ(dialogoAperto(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guardia.isNull(); }, 1000)); // unloaded, not hidden
+    EXPECT_EQ(MSComm1().CommPort(), 1);
+    EXPECT_TRUE(form->isEnabled());
+
+    d = apri();
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    d->Option1[1]->setChecked(true);
+    d->Command1[1]->setFocus();
+    QTest::keyClick(d->Command1[1], Qt::Key_Return);
+    EXPECT_EQ(dialogoAperto(), nullptr);
+    EXPECT_EQ(MSComm1().CommPort(), 2);
+}
+
+TEST(DialogoPortaQuorvane1, IsCentredOnTheScreen) {
+    FinestraDiProva prova(Profilo::Quorvane1);
+    Form1& form = prova.avvia();
+    form.mnuConfigurazione_Click();
+    Configurazione* d = dialogoAperto();
+    ASSERT_NE(d, nullptr);
+    const QRect schermo = form.screen()->geometry();
+    EXPECT_EQ(d->pos(), QPoint((schermo.width() - 341) / 2, (schermo.height() - 288) / 2));
+    EXPECT_EQ(d->SSTab1->y(), 36);       // 540 twips
+    EXPECT_EQ(d->Command1[0]->x(), 160); // 2400 twips
+    d->close();
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+// "Programma" and "Carica" from the toolbar through the real serial port, real timers and the
+// progress window, against the device simulator on a pseudo-terminal.
+#include "support/FinestraCollegata.h"
+#include "support/link/ConfigurazioneDiProva.h"
+
+#include "link/Trasferimento.h"
+#include "platform/SSPanel.h"
+
+#include <QLabel>
+
+namespace {
+
+using TrasferimentoSeriale = FinestraCollegata;
+
+// What a read brings back into a window whose user data was cleared.
+DatiProgrammazione senzaDatiUtente(DatiProgrammazione d) {
+    d.cognomeNome = d.ragioneSociale = d.indirizzoUtente = d.localita = d.cap = d.telefono =
+        d.note = {};
+    return d;
+}
+
+TEST_F(TrasferimentoSeriale, ProgrammaWritesEveryRecordAndCaricaBringsEveryFieldBack) {
+    const DatiProgrammazione scritta = ConfigurazioneDiProva();
+    riempi(scritta);
+    ASSERT_EQ(form().configurazione(), scritta);
+
+    form().Command1_Click(1);
+    EXPECT_FALSE(form().isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            statoFrm* s = collegamento().finestraStato();
+            return s && s->Label1->text() == QStringLiteral("PROGRAMMAZIONE TERMINATA.");
+        },
+        attesaTrasferimento));
+    EXPECT_EQ(collegamento().finestraStato()->SSPanel1->percentuale(), 100);
+    EXPECT_FALSE(collegamento().MSComm1.PortOpen());
+    ASSERT_TRUE(attendiFine());
+    EXPECT_TRUE(prova.messaggi.mostrati.empty());
+    EXPECT_EQ(dispositivo.pacchetti.size(), std::size_t(recordDispositivo));
+    EXPECT_EQ(dispositivo.checkErratiRicevuti, 0);
+
+    const std::string& m = dispositivo.memoria;
+    EXPECT_EQ(m, memoriaAttesa(scritta));
+    // A few records by hand: the user-data message at 0, number 0 ("3", SMS) at 374, the
+    // service centre without its "+" at 782, the device code at 798.
+    EXPECT_EQ(m.substr(0, 80), scritta.messaggioDatiUtente);
+    EXPECT_EQ(m.substr(374, 17), "3" + std::string(15, '\xFF') + std::string(1, '\0'));
+    EXPECT_EQ(m.substr(782, 16), "393359609600" + std::string(4, '\xFF'));
+    EXPECT_EQ(m.substr(798, 4), "0427");
+
+    form().Cancella_Dati();
+    form().datiModificati = 0;
+    ASSERT_NE(form().configurazione(), senzaDatiUtente(scritta));
+    dispositivo.pezzi = 7; // answers over several chunks, joined by the transfer
+    form().Command1_Click(6);
+    ASSERT_TRUE(attendiFine());
+    EXPECT_TRUE(prova.messaggi.mostrati.empty());
+    EXPECT_EQ(form().configurazione(), senzaDatiUtente(scritta));
+    EXPECT_EQ(form().datiModificati, -1);
+    EXPECT_FALSE(collegamento().MSComm1.PortOpen());
+    EXPECT_EQ(dispositivo.pacchetti.size(), std::size_t(2 * recordDispositivo));
+    EXPECT_EQ(dispositivo.pacchetti.back()[0], 'L');
+}
+
+} // namespace
