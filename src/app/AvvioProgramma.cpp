@@ -4,6 +4,7 @@
 #include "platform/CartellaProgramma.h"
 #include "platform/FinestraFile.h"
 #include "platform/MessageBox.h"
+#include "platform/Stampante.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -20,7 +21,9 @@ int avviaProgramma(int argc, char** argv, Profilo profilo) {
 
     FinestraMessaggiQt messaggi;
     FinestraFileQt file;
-    Form1 finestra(profilo, ServiziForm1{&messaggi, &file, CartellaProgramma::percorso()});
+    Stampante stampante;
+    Form1 finestra(profilo,
+                   ServiziForm1{&messaggi, &file, CartellaProgramma::percorso(), &stampante});
     QObject::connect(&finestra, &Form1::Form_Unload, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     finestra.Form_Load();

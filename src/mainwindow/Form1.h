@@ -6,6 +6,7 @@
 #include "record/DatiProgrammazione.h"
 #include "record/Profilo.h"
 #include "record/RecordIndirizzo.h"
+#include "report/DatiStampa.h"
 
 #include <QMainWindow>
 #include <array>
@@ -23,12 +24,14 @@ class QTabWidget;
 class QWidget;
 class CollegamentoPeriferica;
 class ComandiStampa;
+class StampanteReport;
 
 // Everything the main window does outside itself goes through these.
 struct ServiziForm1 {
     FinestraMessaggi* messaggi = nullptr;
     FinestraFile* file = nullptr;
     QString cartellaProgramma; // where Quorvane.ini lies; dialogs start here
+    StampanteReport* stampante = nullptr; // the report's printer; without one printing fails
 };
 
 class Form1 : public QMainWindow {
@@ -60,6 +63,8 @@ public:
 
     // Report (Form1_Stampa.cpp).
     void SpoolDati();
+    // Prints datiStampa; false when the printer did not take the job.
+    bool StampaDati();
     void comandoStampa();
     void comandoAnteprima();
 
@@ -73,6 +78,7 @@ public:
     int datiModificati = 0;
     bool fileNuovo = false;
     QString nomeFile;
+    DatiStampa datiStampa{};
 
     // Controls, indexed as the original indexes them.
     std::array<CasellaTesto*, 8> Text1{};

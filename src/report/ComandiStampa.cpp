@@ -1,0 +1,66 @@
+#include "report/ComandiStampa.h"
+
+#include "platform/MessageBox.h"
+#include "report/Anteprima.h"
+#include "report/statoStampa.h"
+
+#include <QWindow>
+
+ComandiStampa::ComandiStampa(Profilo profilo_, const DatiStampa& datiStampa_,
+                             std::function<bool()> stampaDati_, FinestraMessaggi* messaggi_,
+                             QWidget* finestraPrincipale_)
+    : QObject(finestraPrincipale_), profilo(profilo_), datiStampa(datiStampa_),
+      stampaDati(std::move(stampaDati_)), messaggi(messaggi_),
+      finestraPrincipale(finestraPrincipale_) {}
+
+// The windows have no parent widget, so that disabling the main window leaves them enabled.
+ComandiStampa::~ComandiStampa() {
+    delete finestraAnteprima.data();
+    delete stato.data();
+}
+
+statoStampa* ComandiStampa::finestraStampa() const {
+    return stato;
+}
+
+Anteprima* ComandiStampa::anteprima() const {
+    return finestraAnteprima;
+}
+
+void ComandiStampa::mostraStatoStampa(bool modale) {
+    if (!stato) {
+        stato = new statoStampa(stampaDati);
+        // Kept off the task bar as the main window's dialog, whoever opened it.
+        stato->winId();
+        if (QWindow* w = stato->windowHandle())
+            w->setTransientParent(finestraPrincipale->windowHandle());
+        // Told once the window has gone and its opener is enabled again.
+        connect(
+            stato, &statoStampa::scaricata, this,
+            [this](bool stampato) {
+                if (!stampato) stampaNonRiuscita();
+            },
+            Qt::QueuedConnection);
+        stato->Form_Load();
+    }
+    if (modale)
+        stato->exec();
+    else
+        stato->show();
+}
+
+void ComandiStampa::apriAnteprima() {
+    if (finestraAnteprima) {
+        finestraAnteprima->show();
+        return;
+    }
+    finestraAnteprima = new Anteprima(
+        profilo, datiStampa, [this] { mostraStatoStampa(false); }, finestraPrincipale);
+    finestraAnteprima->Form_Load();
+}
+
+void ComandiStampa::stampaNonRiuscita() {
+    messaggi->MsgBox(QStringLiteral("Impossibile stampare il report. Verificare la stampante "
+                                    "predefinita."),
+                     Stile::critico, QStringLiteral("Messaggio di errore"));
+}
