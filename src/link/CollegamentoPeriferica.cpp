@@ -1,3 +1,4 @@
+// The device link of the main window: wiring the serial control and the timers to the transfer.
 #include "link/CollegamentoPeriferica.h"
 
 #include "link/Configurazione.h"

@@ -1,3 +1,4 @@
+// The port dialog: its controls, the test open of the chosen port and its messages.
 #include "link/Configurazione.h"
 
 #include "platform/MSComm.h"
@@ -19,9 +20,7 @@ constexpr int larghezza = 5115, altezza = 4320; // twips
 // Where the 800x600 build opens the dialog.
 constexpr int leftQuorvane2 = 3165, topQuorvane2 = 2070;
 
-QRect aPixel(int left, int top, int width, int height) {
-    return {Twips::aPixel(left), Twips::aPixel(top), Twips::aPixel(width), Twips::aPixel(height)};
-}
+using PosizioneFinestra::rettangoloTwips;
 
 } // namespace
 
@@ -34,19 +33,16 @@ Configurazione::Configurazione(QWidget* principale_, MSComm& MSComm1_, Profilo p
     setObjectName(QStringLiteral("Configurazione"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Configurazione Parametri"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setFont(PosizioneFinestra::fontDialogo());
     setFixedSize(Twips::aPixel(larghezza), Twips::aPixel(altezza));
 
     SSTab1 = new QTabWidget(this);
-    SSTab1->setGeometry(aPixel(480, q1 ? 540 : 570, 4155, 3075));
+    SSTab1->setGeometry(rettangoloTwips(480, q1 ? 540 : 570, 4155, 3075));
     SSTab1->addTab(new QWidget, QStringLiteral("Comunicazione"));
 
     // Placed in the tab control's own coordinates, above its page.
     Frame1 = new QGroupBox(QStringLiteral(" Porta di comunicazione: "), SSTab1);
-    Frame1->setGeometry(aPixel(690, 1050, 2775, 1335));
+    Frame1->setGeometry(rettangoloTwips(690, 1050, 2775, 1335));
     QPalette grigio = Frame1->palette();
     grigio.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     Frame1->setPalette(grigio);
@@ -55,13 +51,13 @@ Configurazione::Configurazione(QWidget* principale_, MSComm& MSComm1_, Profilo p
     const std::array<QPoint, 4> posti = {{{450, 450}, {450, 840}, {1590, 450}, {1590, 840}}};
     for (std::size_t i = 0; i < Option1.size(); ++i) {
         Option1[i] = new QRadioButton(QStringLiteral("COM") + QString::number(i + 1), Frame1);
-        Option1[i]->setGeometry(aPixel(posti[i].x(), posti[i].y(), 945, 255));
+        Option1[i]->setGeometry(rettangoloTwips(posti[i].x(), posti[i].y(), 945, 255));
     }
 
     Command1[1] = new QPushButton(QStringLiteral("Ok"), this);
-    Command1[1]->setGeometry(aPixel(3540, 3780, 1005, 345));
+    Command1[1]->setGeometry(rettangoloTwips(3540, 3780, 1005, 345));
     Command1[0] = new QPushButton(QStringLiteral("Annulla"), this);
-    Command1[0]->setGeometry(aPixel(q1 ? 2400 : 2430, 3780, 1005, 345));
+    Command1[0]->setGeometry(rettangoloTwips(q1 ? 2400 : 2430, 3780, 1005, 345));
     for (int i = 0; i < 2; ++i) {
         // Neither is the default button: Enter presses the one that has the focus.
         Command1[std::size_t(i)]->setAutoDefault(true);
@@ -135,7 +131,11 @@ void Configurazione::Command1_Click(int Index) {
 
 void Configurazione::Form_Unload() {
     PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
-    if (principale) principale->setEnabled(true);
+    if (!principale) return;
+    principale->setEnabled(true);
+    // As the owner of a closing window does: not every window manager hands the activation
+    // back, and the main window's activation is what restores the pointer.
+    principale->activateWindow();
 }
 
 void Configurazione::closeEvent(QCloseEvent* evento) {

@@ -1,3 +1,4 @@
+// The transfer's windows: what the transfer asks of statoFrm, Form1 and the message boxes.
 #include "link/FinestreCollegamento.h"
 
 #include "link/statoFrm.h"

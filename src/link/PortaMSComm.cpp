@@ -1,3 +1,4 @@
+// The transfer's serial port on the serial control: bytes pass unchanged both ways.
 #include "link/PortaMSComm.h"
 
 #include "platform/MSComm.h"

@@ -1,3 +1,4 @@
+// A timer of the transfer on QTimer.
 #include "link/TemporizzatoreQt.h"
 
 TemporizzatoreQt::TemporizzatoreQt(std::function<void()> Timer) {

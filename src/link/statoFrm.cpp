@@ -1,3 +1,4 @@
+// The progress window: layout, status line, unloading and "Annulla".
 #include "link/statoFrm.h"
 
 #include "platform/PosizioneFinestra.h"
@@ -15,17 +16,8 @@ constexpr int larghezza = 4590, altezza = 1950; // twips
 // Label1 was laid out at 2100 with the width of its design caption.
 constexpr int centroLabel1 = 2100 + 495 / 2, topLabel1 = 1020, altezzaLabel1 = 195;
 
-QRect aPixel(int left, int top, int width, int height) {
-    return {Twips::aPixel(left), Twips::aPixel(top), Twips::aPixel(width), Twips::aPixel(height)};
-}
-
-QFont fontSansSerif(bool grassetto) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(8.25);
-    f.setBold(grassetto);
-    return f;
-}
+using PosizioneFinestra::fontDialogo;
+using PosizioneFinestra::rettangoloTwips;
 
 } // namespace
 
@@ -34,12 +26,12 @@ statoFrm::statoFrm(QWidget* principale_, std::function<void()> annulla_)
       principale(principale_), annulla(std::move(annulla_)) {
     setObjectName(QStringLiteral("statoFrm"));
     setWindowTitle(QString(17, QLatin1Char(' ')));
-    setFont(fontSansSerif(false));
+    setFont(fontDialogo());
     setFixedSize(Twips::aPixel(larghezza), Twips::aPixel(altezza));
 
     SSPanel1 = new SSPanel(this);
-    SSPanel1->setGeometry(aPixel(180, 360, 4215, 345));
-    SSPanel1->setFont(fontSansSerif(true));
+    SSPanel1->setGeometry(rettangoloTwips(180, 360, 4215, 345));
+    SSPanel1->setFont(fontDialogo(true));
     SSPanel1->impostaColoreTesto(0x000000);
     SSPanel1->impostaColoreSfondo(0xFFFFFF);
 
@@ -48,7 +40,7 @@ statoFrm::statoFrm(QWidget* principale_, std::function<void()> annulla_)
     scriviStato(QStringLiteral("Label1"));
 
     Command1 = new QPushButton(QStringLiteral("Annulla"), this);
-    Command1->setGeometry(aPixel(1770, 1410, 1125, 345));
+    Command1->setGeometry(rettangoloTwips(1770, 1410, 1125, 345));
     // Enter presses the button only while it has the focus.
     Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &statoFrm::Command1_Click);
@@ -75,7 +67,11 @@ void statoFrm::Command1_Click() {
 }
 
 void statoFrm::Form_Unload() {
-    if (principale) principale->setEnabled(true);
+    if (!principale) return;
+    principale->setEnabled(true);
+    // As the owner of a closing window does: not every window manager hands the activation
+    // back, and the main window's activation is what restores the pointer.
+    principale->activateWindow();
 }
 
 void statoFrm::scarica() {

@@ -1,3 +1,4 @@
+// The serial control on QSerialPort: line settings, open errors as numbers, a failing line.
 #include "platform/MSComm.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// The gauge panel: its members and how it draws itself.
 #include "platform/SSPanel.h"
 
 #include "platform/ColoreBgr.h"

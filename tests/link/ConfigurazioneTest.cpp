@@ -41,6 +41,15 @@ protected:
         form->mnuConfigurazione_Click();
         return dialogoAperto();
     }
+    // Opened and active, with COM2 chosen, for the keys to reach it.
+    Configurazione* apriAttivoSuCom2() {
+        Configurazione* d = apri();
+        if (!d) return nullptr;
+        d->activateWindow();
+        if (!QTest::qWaitForWindowActive(d)) return nullptr;
+        d->Option1[1]->setChecked(true);
+        return d;
+    }
     MSComm& MSComm1() { return form->collegamento->MSComm1; }
 
     PseudoTerminale linea;
@@ -125,12 +134,8 @@ TEST_F(DialogoPorta, OkOnAPortThatOpensClosesItAgainAndLeaves) {
 
 TEST_F(DialogoPorta, EscapeIsAnnullaAndEnterPressesOnlyTheFocusedButton) {
     qputenv("QUORVANE_COM2", QFile::encodeName(linea.percorso()));
-    Configurazione* d = apri();
+    Configurazione* d = apriAttivoSuCom2();
     ASSERT_NE(d, nullptr);
-    d->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-
-    d->Option1[1]->setChecked(true);
     d->Option1[1]->setFocus();
     QTest::keyClick(d->Option1[1], Qt::Key_Return);
     EXPECT_EQ(dialogoAperto(), d);
@@ -138,14 +143,14 @@ TEST_F(DialogoPorta, EscapeIsAnnullaAndEnterPressesOnlyTheFocusedButton) {
     QTest::keyClick(d->Option1[1], Qt::Key_Escape);
     EXPECT_EQ(dialogoAperto(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return guardia.isNull(); }, 1000)); // unloaded, not hidden
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return PuntatoreMouse::valore() == PuntatoreMouse::predefinito; }, 2000))
+        << "the main window, active again, restores the pointer";
     EXPECT_EQ(MSComm1().CommPort(), 1);
     EXPECT_TRUE(form->isEnabled());
 
-    d = apri();
+    d = apriAttivoSuCom2();
     ASSERT_NE(d, nullptr);
-    d->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-    d->Option1[1]->setChecked(true);
     d->Command1[1]->setFocus();
     QTest::keyClick(d->Command1[1], Qt::Key_Return);
     EXPECT_EQ(dialogoAperto(), nullptr);

@@ -1,3 +1,4 @@
+// The serial control over a real pseudo-terminal: settings, bytes, open errors, a hung-up line.
 #include "platform/MSComm.h"
 #include "support/PseudoTerminale.h"
 

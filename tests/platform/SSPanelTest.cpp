@@ -1,3 +1,4 @@
+// The gauge panel as drawn: the fill, the percentage and its colour.
 #include "platform/SSPanel.h"
 
 #include <QImage>

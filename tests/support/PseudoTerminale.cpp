@@ -1,3 +1,4 @@
+// A raw pseudo-terminal from openpty, the device's end read without blocking.
 #include "support/PseudoTerminale.h"
 
 #include <QFile>

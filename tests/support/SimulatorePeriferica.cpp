@@ -1,3 +1,4 @@
+// The device simulator: packets in, acknowledgements and answers out, at the pace of its "A".
 #include "support/SimulatorePeriferica.h"
 
 #include <QSocketNotifier>
