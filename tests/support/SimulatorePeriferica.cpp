@@ -8,7 +8,7 @@ namespace {
 // The kernel hands written bytes on to the other end a moment later, so for a short while the
 // program seems to have taken them. An "A" sent then could join the answer in one chunk,
 // which no real device does: after an answer the device keeps quiet for a few beats.
-constexpr int dopoRisposta = 3;
+constexpr int dopoRisposta = 6;
 
 char xorDa(const std::string& bytes, std::size_t da) {
     unsigned char x = 0;
