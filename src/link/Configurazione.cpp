@@ -1,6 +1,7 @@
 // The port dialog: its controls, the test open of the chosen port and its messages.
 #include "link/Configurazione.h"
 
+#include "platform/ColoreBgr.h"
 #include "platform/MSComm.h"
 #include "platform/MessageBox.h"
 #include "platform/PosizioneFinestra.h"
@@ -44,7 +45,7 @@ Configurazione::Configurazione(QWidget* principale_, MSComm& MSComm1_, Profilo p
     Frame1 = new QGroupBox(QStringLiteral(" Porta di comunicazione: "), SSTab1);
     Frame1->setGeometry(rettangoloTwips(690, 1050, 2775, 1335));
     QPalette grigio = Frame1->palette();
-    grigio.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    grigio.setColor(QPalette::Window, ColoreBgr::aQColor(0xC0C0C0));
     Frame1->setPalette(grigio);
     Frame1->setAutoFillBackground(true);
     Frame1->raise();
