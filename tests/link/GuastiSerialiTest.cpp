@@ -1,5 +1,5 @@
 // A device that misbehaves on the real serial line: no handshake, a lost acknowledgement,
-// a line hung up in the middle of a transfer.
+// a line hung up or a device falling silent in the middle of a transfer.
 #include "support/FinestraCollegata.h"
 #include "support/link/ConfigurazioneDiProva.h"
 
@@ -11,12 +11,14 @@ namespace {
 
 class GuastiSeriali : public FinestraCollegata {
 protected:
-    // Starts "Programma" and notes, for every message, how long after the start it came.
-    void programma() {
+    // Starts "Programma" (1) or "Carica" (6) and notes, for every message, how long after
+    // the start it came.
+    void premi(int comando) {
         prova.messaggi.durante = [this] { istanti.push_back(orologio.elapsed()); };
         orologio.start();
-        form().Command1_Click(1);
+        form().Command1_Click(comando);
     }
+    void programma() { premi(1); }
 
     void attendiErroreDiComunicazione() {
         ASSERT_TRUE(attendiFine());
@@ -67,6 +69,16 @@ TEST_F(GuastiSeriali, ALineHungUpMidTransferClosesThePortAndEndsWithTheCommunica
     // The answer time then the watchdog: 3 s and 5 s.
     ASSERT_EQ(istanti.size(), 1u);
     EXPECT_LE(istanti[0] - chiusa, 8000 + 1500);
+}
+
+TEST_F(GuastiSeriali, ADeviceFallingSilentMidReadLeavesTheFieldsAsTheyWere) {
+    riempi(ConfigurazioneDiProva());
+    const DatiProgrammazione prima = form().configurazione();
+    dispositivo.silenzioDopo = 5;
+    premi(6);
+    attendiErroreDiComunicazione();
+    EXPECT_EQ(dispositivo.pacchetti.size(), 5u);
+    EXPECT_EQ(form().configurazione(), prima);
 }
 
 } // namespace

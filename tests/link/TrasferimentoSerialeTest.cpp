@@ -52,13 +52,16 @@ TEST_F(TrasferimentoSeriale, ProgrammaWritesEveryRecordAndCaricaBringsEveryField
     form().datiModificati = 0;
     ASSERT_NE(form().configurazione(), senzaDatiUtente(scritta));
     dispositivo.pezzi = 7; // answers over several chunks, joined by the transfer
+    dispositivo.checkErrato = recordDispositivo + 20; // one answer to ask for again
     form().Command1_Click(6);
     ASSERT_TRUE(attendiFine());
     EXPECT_TRUE(prova.messaggi.mostrati.empty());
     EXPECT_EQ(form().configurazione(), senzaDatiUtente(scritta));
     EXPECT_EQ(form().datiModificati, -1);
     EXPECT_FALSE(collegamento().MSComm1.PortOpen());
-    EXPECT_EQ(dispositivo.pacchetti.size(), std::size_t(2 * recordDispositivo));
+    ASSERT_EQ(dispositivo.pacchetti.size(), std::size_t(2 * recordDispositivo + 1));
+    EXPECT_EQ(dispositivo.pacchetti[recordDispositivo + 20],
+              dispositivo.pacchetti[recordDispositivo + 19]);
     EXPECT_EQ(dispositivo.pacchetti.back()[0], 'L');
 }
 
