@@ -3,6 +3,7 @@
 #include "mainwindow/GeometriaForm1.h"
 
 #include "platform/CasellaTesto.h"
+#include "platform/ColoreBgr.h"
 #include "platform/ListaDiscesa.h"
 #include "platform/PulsanteOpzione.h"
 #include "platform/Twips.h"
@@ -22,12 +23,9 @@ namespace {
 
 QString u8(const char* testo) { return QString::fromUtf8(testo); }
 
-// Colours of the original are &H00BBGGRR&.
-QColor daBgr(unsigned bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
-
 void sfondo(QWidget* w, unsigned bgr) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, daBgr(bgr));
+    p.setColor(QPalette::Window, ColoreBgr::aQColor(bgr));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -76,6 +74,14 @@ void Form1::costruisciFinestra() {
 
     centrale = new QWidget(this);
     sfondo(centrale, 0x808080);
+    {
+        // While a secondary window is open the main window is disabled; its captions must stay
+        // readable on the grey panels.
+        QPalette p = centrale->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x50, 0x50, 0x50));
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x60, 0x60, 0x60));
+        centrale->setPalette(p);
+    }
     centrale->setMouseTracking(true);
     centrale->installEventFilter(this);
     setCentralWidget(centrale);
@@ -93,8 +99,8 @@ void Form1::costruisciFinestra() {
     SSTab1->setDocumentMode(false);
     {
         QPalette p = SSTab1->palette();
-        p.setColor(QPalette::Window, daBgr(0x808080));
-        p.setColor(QPalette::WindowText, daBgr(0x000080));
+        p.setColor(QPalette::Window, ColoreBgr::aQColor(0x808080));
+        p.setColor(QPalette::WindowText, ColoreBgr::aQColor(0x000080));
         SSTab1->tabBar()->setPalette(p);
     }
     SSTab1->tabBar()->setMouseTracking(true);
@@ -109,7 +115,7 @@ void Form1::costruisciFinestra() {
     Label5 = new QLabel(Picture4);
     Label5->move(Twips::aPixel(g.label5.left), Twips::aPixel(g.label5.top));
     QPalette pl = Label5->palette();
-    pl.setColor(QPalette::WindowText, daBgr(0x800000));
+    pl.setColor(QPalette::WindowText, ColoreBgr::aQColor(0x800000));
     Label5->setPalette(pl);
 
     collegaCampi();

@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 int FinestraMessaggiQt::MsgBox(const QString& testo, int stile, const QString& titolo) {
-    QMessageBox box(QApplication::activeWindow());
+    // A box parented to a disabled window would be disabled too and could never be closed.
+    QWidget* finestra = QApplication::activeWindow();
+    QMessageBox box(finestra && finestra->isEnabled() ? finestra : nullptr);
     box.setWindowTitle(titolo);
     box.setText(testo);
     switch (stile & 0x70) {
