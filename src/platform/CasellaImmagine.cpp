@@ -85,7 +85,12 @@ void CasellaImmagine::preparaDisegno(const QSize& dimensione) {
     disegno = nuovo;
 }
 
+void CasellaImmagine::seguiDimensione() {
+    if (disegno.size() != areaDisegno().size()) preparaDisegno(areaDisegno().size());
+}
+
 void CasellaImmagine::Cls() {
+    seguiDimensione();
     disegno.fill(coloreSfondo);
     if (!figuraPropria.isNull()) {
         QPainter p(&disegno);
@@ -97,6 +102,7 @@ void CasellaImmagine::Cls() {
 }
 
 void CasellaImmagine::Print(const std::string& t) {
+    seguiDimensione();
     QPainter p(&disegno);
     p.setFont(carattere);
     p.setPen(colorePrimoPiano);
@@ -127,6 +133,7 @@ void CasellaImmagine::testo(double x, double y, const std::string& t) {
 }
 
 void CasellaImmagine::linea(double x1, double y1, double x2, double y2) {
+    seguiDimensione();
     QPainter p(&disegno);
     p.setPen(QPen(colorePrimoPiano, spessore, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(aPixel(x1), aPixel(y1)), QPointF(aPixel(x2), aPixel(y2)));

@@ -58,6 +58,8 @@ protected:
 private:
     QRect areaDisegno() const;
     void preparaDisegno(const QSize& dimensione);
+    // A hidden box gets its resize event only when shown, so drawing checks the size itself.
+    void seguiDimensione();
 
     bool bordo = false;
     QColor coloreSfondo = Qt::white;

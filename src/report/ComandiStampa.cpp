@@ -34,6 +34,8 @@ void ComandiStampa::mostraStatoStampa(bool modale) {
         stato->winId();
         if (QWindow* w = stato->windowHandle())
             w->setTransientParent(finestraPrincipale->windowHandle());
+        // Unloaded from here on, even before it is deleted: a new request loads a new one.
+        connect(stato, &statoStampa::scaricata, this, [this] { stato = nullptr; });
         // Told once the window has gone and its opener is enabled again.
         connect(
             stato, &statoStampa::scaricata, this,
