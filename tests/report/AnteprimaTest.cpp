@@ -1,0 +1,259 @@
+// The preview on the offscreen platform, both builds: load, the state table through buttons,
+// page clicks and arrows, scrolling, closing.
+#include "report/ProvaReport.h"
+
+#include "platform/CasellaImmagine.h"
+#include "platform/PuntatoreMouse.h"
+#include "platform/Twips.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A state of the preview: its view and its page.
+struct Stato {
+    int vista;
+    int pagina;
+};
+
+class AnteprimaTest : public testing::TestWithParam<Profilo> {
+protected:
+    void SetUp() override {
+        a = prova.apriAnteprima();
+        ASSERT_NE(a, nullptr);
+        // Each page alone on each picture, drawn by the window's own methods, then put back
+        // as the load left it.
+        a->Picture1->Cls();
+        a->PrevZoomOut2();
+        intera[2] = a->Picture1->immagine();
+        a->Picture1->Cls();
+        a->PrevZoomOut1();
+        intera[1] = a->Picture1->immagine();
+        for (int p : {1, 2}) {
+            a->Picture8->Cls();
+            p == 1 ? a->PrevZoomIn1() : a->PrevZoomIn2();
+            zoom[p] = a->Picture8->immagine();
+        }
+        a->Picture8->Cls();
+    }
+
+    bool quorvane1() const { return GetParam() == Profilo::Quorvane1; }
+
+    // The rule of the load: canvas height less the viewport's, never below the minimum.
+    int intervallo(double altezzaPagina, double extra) const {
+        return std::max(0, int(std::lround(altezzaPagina + extra - a->posti().picture2.height)));
+    }
+    int intervalloIntera() const {
+        return quorvane1() ? intervallo(5500, 300) : intervallo(7245, 400);
+    }
+    int intervalloZoom() const { return quorvane1() ? intervallo(11500, 1800) : 7145; }
+
+    void verificaStato(Stato s, const char* dove) {
+        SCOPED_TRACE(dove);
+        EXPECT_EQ(a->vistaIntera, s.vista);
+        EXPECT_EQ(a->paginaCorrente, s.pagina);
+        EXPECT_EQ(a->Picture3->isVisible(), s.vista == 1);
+        EXPECT_EQ(a->Picture7->isVisible(), s.vista == 0);
+        if (s.vista == 1)
+            EXPECT_TRUE(a->Picture1->immagine() == intera[s.pagina]) << "whole page " << s.pagina;
+        else
+            EXPECT_TRUE(a->Picture8->immagine() == zoom[s.pagina]) << "zoomed page " << s.pagina;
+    }
+
+    void verificaInCima(int massimo) {
+        EXPECT_EQ(a->VScroll1->maximum(), massimo);
+        EXPECT_EQ(a->VScroll1->value(), 0);
+        EXPECT_EQ((a->vistaIntera == 1 ? a->Picture3 : a->Picture7)->y(), 0);
+    }
+
+    static void clic(QWidget* w, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseClick(w, b, Qt::NoModifier, QPoint(w->width() / 2, w->height() / 2));
+    }
+
+    ProvaReport prova{GetParam()};
+    Anteprima* a = nullptr;
+    std::array<QImage, 3> intera, zoom;
+};
+
+std::string nomeProfilo(const testing::TestParamInfo<Profilo>& i) {
+    return i.param == Profilo::Quorvane1 ? "Quorvane1" : "Quorvane2";
+}
+
+} // namespace
+
+TEST_P(AnteprimaTest, LoadShowsTheWholeFirstPageMaximisedWithTheMainWindowDisabled) {
+    EXPECT_EQ(a->windowTitle(), QStringLiteral("Anteprima di stampa"));
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(a->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(a->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(a->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(prova.form.isEnabled());
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito);
+
+    const std::array<const char*, 6> testi = {"&Chiudi",  "&Precedente", "&Successivo",
+                                              "Zoom &In", "Zoom &Out",   "S&tampa"};
+    for (std::size_t i = 0; i < testi.size(); ++i)
+        EXPECT_EQ(a->Command1[i]->text(), QString::fromUtf8(testi[i]));
+
+    verificaStato({1, 1}, "load");
+    verificaInCima(intervalloIntera());
+    EXPECT_EQ(a->VScroll1->singleStep(), 100);
+    EXPECT_EQ(a->VScroll1->pageStep(), 1000);
+    EXPECT_FALSE(intera[1] == intera[2]);
+    EXPECT_FALSE(zoom[1] == zoom[2]);
+    // Both pictures in Courier New; the arrows raised.
+    EXPECT_EQ(a->Picture1->fontDisegno().family(), QStringLiteral("Courier New"));
+    EXPECT_TRUE(a->Picture4[0]->figura() == a->Picture5[0]->figura());
+    EXPECT_TRUE(a->Picture4[1]->figura() == a->Picture6[0]->figura());
+    EXPECT_FALSE(a->Picture5[0]->figura() == a->Picture5[1]->figura());
+    EXPECT_EQ(a->Picture4[0]->size(), QSize(18, 18));
+    EXPECT_EQ(a->Picture1->cursor().hotSpot(), QPoint(0, 0));
+    EXPECT_EQ(a->Picture1->cursor().pixmap().size(), QSize(32, 32));
+}
+
+TEST_P(AnteprimaTest, StateTableThroughButtonsPagesAndArrows) {
+    a->Command1[2]->click();
+    verificaStato({1, 2}, "Successivo");
+    a->Command1[1]->click();
+    verificaStato({1, 1}, "Precedente");
+    a->Command1[1]->click();
+    verificaStato({1, 1}, "Precedente again redraws the same page alone");
+    clic(a->Picture4[1]);
+    verificaStato({1, 2}, "next-page arrow");
+    verificaInCima(intervalloIntera());
+
+    a->Command1[3]->click();
+    verificaStato({0, 2}, "Zoom In draws the current page");
+    verificaInCima(intervalloZoom());
+    EXPECT_EQ(a->VScroll1->singleStep(), quorvane1() ? 500 : 100);
+    EXPECT_EQ(a->VScroll1->pageStep(), 1000);
+
+    // A page change keeps the scroll position.
+    a->VScroll1->setValue(1000);
+    EXPECT_EQ(a->Picture7->y(), -Twips::aPixel(1000));
+    clic(a->Picture4[0]);
+    verificaStato({0, 1}, "previous-page arrow");
+    EXPECT_EQ(a->VScroll1->value(), 1000);
+    EXPECT_EQ(a->Picture7->y(), -Twips::aPixel(1000));
+
+    // Zoom In on the zoomed view goes back to the top and draws again.
+    a->Command1[3]->click();
+    verificaStato({0, 1}, "Zoom In again");
+    verificaInCima(intervalloZoom());
+
+    a->VScroll1->setValue(500);
+    clic(a->Picture8);
+    verificaStato({1, 1}, "click on the zoomed page");
+    verificaInCima(intervalloIntera());
+    EXPECT_EQ(a->VScroll1->singleStep(), 100);
+    // The hidden view keeps its canvas where it was until it comes back.
+    EXPECT_EQ(a->Picture7->y(), -Twips::aPixel(500));
+
+    clic(a->Picture1);
+    verificaStato({0, 1}, "click on the whole page");
+    verificaInCima(intervalloZoom());
+    a->Command1[2]->click();
+    verificaStato({0, 2}, "Successivo zoomed");
+    a->Command1[4]->click();
+    verificaStato({1, 2}, "Zoom Out after Successivo shows page 2");
+    verificaInCima(intervalloIntera());
+    a->Command1[4]->click();
+    verificaStato({1, 2}, "Zoom Out again");
+}
+
+TEST_P(AnteprimaTest, ScrollingMovesTheZoomedCanvasOnlyWhenTheThumbIsReleased) {
+    a->Command1[3]->click();
+    QScrollBar* bar = a->VScroll1;
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const int passo = quorvane1() ? 500 : 100;
+    EXPECT_EQ(bar->value(), passo);
+    EXPECT_EQ(a->Picture7->y(), -Twips::aPixel(passo));
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar->value(), passo + 1000);
+    EXPECT_EQ(a->Picture7->y(), -Twips::aPixel(passo + 1000));
+
+    const int rilascio = 2000;
+    ASSERT_GE(bar->maximum(), rilascio);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(rilascio);
+    EXPECT_EQ(a->Picture7->y(), -Twips::aPixel(passo + 1000)) << "not while dragging";
+    bar->setSliderDown(false);
+    EXPECT_EQ(bar->value(), rilascio);
+    EXPECT_EQ(a->Picture7->y(), -Twips::aPixel(rilascio));
+    EXPECT_EQ(a->Picture3->y(), 0) << "only the canvas shown moves";
+}
+
+TEST_P(AnteprimaTest, ArrowsLookPressedWhileAnyButtonIsDownAndOnlyAClickTurnsThePage) {
+    for (std::size_t i : {1u, 0u}) {
+        const auto& immagini = i == 0 ? a->Picture5 : a->Picture6;
+        CasellaImmagine* freccia = a->Picture4[i];
+        const QPoint centro(9, 9);
+        for (Qt::MouseButton b : {Qt::RightButton, Qt::LeftButton}) {
+            const int prima = a->paginaCorrente;
+            QTest::mousePress(freccia, b, Qt::NoModifier, centro);
+            EXPECT_TRUE(freccia->figura() == immagini[1]->figura()) << "pressed";
+            EXPECT_EQ(a->paginaCorrente, prima);
+            QTest::mouseRelease(freccia, b, Qt::NoModifier, centro);
+            EXPECT_TRUE(freccia->figura() == immagini[0]->figura()) << "raised";
+            EXPECT_EQ(a->paginaCorrente, b == Qt::LeftButton ? (i == 0 ? 1 : 2) : prima);
+        }
+    }
+}
+
+// The 800x600 build keeps its design layout.
+class AnteprimaQuorvane1 : public AnteprimaTest {};
+
+TEST_P(AnteprimaQuorvane1, LaysTheViewportOutToTheWindow) {
+    const double w = Twips::daPixel(a->frameGeometry().width());
+    const double h = Twips::daPixel(a->frameGeometry().height());
+    EXPECT_EQ(a->Picture2->width(), Twips::aPixel(w - 225));
+    EXPECT_EQ(a->Picture2->height(), Twips::aPixel(h - 1400));
+    EXPECT_EQ(a->Frame1->width(), Twips::aPixel(w - 225));
+    EXPECT_EQ(a->Picture3->width(), a->Picture2->width());
+    EXPECT_EQ(a->Picture7->width(), a->Picture2->width());
+    // The bar at the viewport's right, the two arrows right under it.
+    EXPECT_EQ(a->VScroll1->x(), Twips::aPixel(60 + (w - 225) - 375));
+    EXPECT_EQ(a->VScroll1->height(), Twips::aPixel(h - 1400 - 2 * 270 - 20));
+    EXPECT_EQ(a->Picture4[0]->pos(), QPoint(a->VScroll1->x(), a->VScroll1->height()));
+    EXPECT_EQ(a->Picture4[1]->pos(), QPoint(a->VScroll1->x(), a->VScroll1->height() + 18));
+    EXPECT_EQ(a->Picture1->x(), Twips::aPixel((w - 225 - 4800) / 2 - 270));
+    EXPECT_EQ(a->Shape1->x(), Twips::aPixel((w - 225 - 4800) / 2 - 270 + 100));
+    EXPECT_EQ(a->Picture8->x(), Twips::aPixel((w - 225 - 8500) / 2 - 270));
+    EXPECT_EQ(a->Shape2->x(), Twips::aPixel((w - 225 - 8500) / 2 - 270 + 120));
+    // In front of the canvases.
+    EXPECT_GT(a->VScroll1->parentWidget()->children().indexOf(a->VScroll1),
+              a->VScroll1->parentWidget()->children().indexOf(a->Picture3));
+}
+
+TEST_P(AnteprimaTest, EveryWayOfClosingEnablesTheMainWindowAndLeavesTheHourglass) {
+    for (int modo = 0; modo < 3; ++modo) {
+        SCOPED_TRACE(modo);
+        if (!a) {
+            a = prova.apriAnteprima();
+            ASSERT_NE(a, nullptr);
+        }
+        QPointer<Anteprima> guardia(a);
+        if (modo == 0)
+            a->Command1[0]->click();
+        else if (modo == 1) {
+            a->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+            QTest::keyClick(a, Qt::Key_Escape);
+        } else
+            a->close();
+        EXPECT_TRUE(prova.form.isEnabled());
+        EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::clessidra);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return guardia.isNull(); }, 2000)) << "unloaded";
+        a = nullptr;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Build, AnteprimaTest,
+                         testing::Values(Profilo::Quorvane2, Profilo::Quorvane1), nomeProfilo);
+INSTANTIATE_TEST_SUITE_P(Build, AnteprimaQuorvane1, testing::Values(Profilo::Quorvane1),
+                         nomeProfilo);
