@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Prints the report through the real spooler into a PDF printer and reads the file back.
+# Usage: stampa_cups.sh <program that prints the report on the default printer>
+# Exit 77 (skipped) without root, who alone may start the spooler and add a printer.
+set -euo pipefail
+
+programma="$1"
+coda=QuorvaneReport
+saltato=77
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "skipped: starting the spooler and adding a printer need root"
+    exit $saltato
+fi
+for comando in cupsd lpadmin lpstat pdfinfo pdftotext; do
+    if ! command -v "$comando" >/dev/null; then
+        echo "missing $comando: scripts/install-deps.sh installs it" >&2
+        exit 1
+    fi
+done
+conf=/etc/cups/cups-pdf.conf
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+for file in "$conf" "$ppd"; do
+    [ -f "$file" ] || { echo "missing $file: scripts/install-deps.sh installs it" >&2; exit 1; }
+done
+
+lavoro=$(mktemp -d)
+pid_spooler=""
+predefinita_prima=""
+coda_aggiunta=0
+pdf=""
+pulizia() {
+    if [ -n "$pdf" ]; then rm -f "$pdf"; fi
+    if [ "$coda_aggiunta" = 1 ]; then lpadmin -x "$coda" || true; fi
+    if [ -n "$predefinita_prima" ]; then lpadmin -d "$predefinita_prima" || true; fi
+    if [ -n "$pid_spooler" ]; then
+        kill "$pid_spooler" 2>/dev/null || true
+        wait "$pid_spooler" 2>/dev/null || true
+    fi
+    rm -rf "$lavoro"
+}
+trap pulizia EXIT
+
+in_funzione() { lpstat -r 2>/dev/null | grep -qx "scheduler is running"; }
+
+# One spooler only: ours runs just for this test, and only when none runs already.
+if ! in_funzione; then
+    cupsd -f >"$lavoro/cupsd.log" 2>&1 &
+    pid_spooler=$!
+    for _ in $(seq 100); do in_funzione && break; sleep 0.1; done
+    in_funzione || { echo "the spooler did not start" >&2; cat "$lavoro/cupsd.log" >&2; exit 1; }
+fi
+
+predefinita_prima=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+coda_aggiunta=1
+# With the default filters the PDF's text cannot be extracted; pdftocairo keeps it.
+lpadmin -p "$coda" -E -v cups-pdf:/ -P "$ppd" \
+    -o pdftops-renderer-default=pdftocairo -o TitlePref=1 2>/dev/null
+lpadmin -d "$coda"
+
+# cups-pdf writes into the Out folder of its configuration, under the job owner's home.
+uscita=$(awk '$1 == "Out" { print $2 }' "$conf")
+uscita=${uscita:-'${HOME}/PDF'}
+casa=$(getent passwd "$(id -un)" | cut -d: -f6)
+uscita=${uscita//'${HOME}'/$casa}
+uscita=${uscita//'${USER}'/$(id -un)}
+mkdir -p "$uscita"
+touch "$lavoro/prima"
+
+# PRINTER and LPDEST would override the default printer.
+env -u PRINTER -u LPDEST "$programma"
+
+# A job's file appears, empty, before the job ends: wait for the queue, not for the file.
+for _ in $(seq 600); do
+    [ -z "$(lpstat -o "$coda" 2>/dev/null)" ] && break
+    sleep 0.1
+done
+if [ -n "$(lpstat -o "$coda" 2>/dev/null)" ]; then
+    echo "the queue did not empty" >&2
+    lpstat -o "$coda" >&2
+    exit 1
+fi
+
+mapfile -t nuovi < <(find "$uscita" -maxdepth 1 -name '*.pdf' -newer "$lavoro/prima")
+if [ ${#nuovi[@]} -ne 1 ]; then
+    echo "expected one new PDF in $uscita, found ${#nuovi[@]}" >&2
+    exit 1
+fi
+pdf=${nuovi[0]}
+echo "printed: $pdf"
+
+pagine=$(pdfinfo "$pdf" | awk '$1 == "Pages:" { print $2 }')
+if [ "$pagine" != 2 ]; then
+    echo "expected 2 pages, got ${pagine:-none}" >&2
+    exit 1
+fi
+
+# Each page's texts in this order; runs of blanks count as one.
+controlla_pagina() {
+    local pagina=$1
+    shift
+    local testo resto
+    testo=$(pdftotext -layout -f "$pagina" -l "$pagina" "$pdf" - | tr -s ' ')
+    resto=$testo
+    for atteso in "$@"; do
+        if [[ "$resto" != *"$atteso"* ]]; then
+            echo "page $pagina: \"$atteso\" missing or out of order; the page reads:" >&2
+            echo "$testo" >&2
+            exit 1
+        fi
+        resto=${resto#*"$atteso"}
+    done
+}
+
+titolo="- QUORVANE SMS - Report di programmazione -"
+controlla_pagina 1 "Pag.1 di 2" "$titolo" "Cognome e Nome: Rossi Mario" \
+    "Rag. Sociale: Impianti Rossi" "Località: Torino" "CAP: 10100" "DATI DI PROGRAMMAZIONE" \
+    "Codice periferica: 0042" "Messaggio Dati Utente: Allarme impianto Rossi: chiamare subito il" \
+    "numero del custode" "INGRESSO 1 - Messaggio: INTRUSIONE" "Numero: 3331234567 (SMS)" \
+    "INGRESSO 2 - Messaggio:" "INGRESSO 3 - Messaggio:" "Numero:"
+controlla_pagina 2 "Pag.2 di 2" "$titolo" "INGRESSO 4 - Messaggio: GUASTO" "INGRESSO 5" \
+    "BATTERIA SCARICA - Messaggio: BATTERIA BASSA" "USCITA 1" \
+    "Codice di attivazione: ON1234 Risposta: USCITA ATTIVA" "USCITA 4" \
+    "Codice di disattivazione: OFF444 Risposta:" "Codice Richiesta Stato: STATO1"
+echo "the report came out of the spooler as two pages with its texts in order"
