@@ -1,3 +1,4 @@
+// Picture box: persistent image, drawing in twips, its own picture, mouse notifications.
 #include "platform/CasellaImmagine.h"
 
 #include "platform/Cp1252.h"

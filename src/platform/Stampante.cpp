@@ -1,3 +1,4 @@
+// The default printer for the report, through a painter in printer pixels.
 #include "platform/Stampante.h"
 
 #include "platform/Cp1252.h"

@@ -2,6 +2,7 @@
 #include "report/Anteprima.h"
 
 #include "platform/CasellaImmagine.h"
+#include "platform/ColoreBgr.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
 #include "report/FigureStampa.h"
@@ -15,11 +16,6 @@
 #include <cmath>
 
 namespace {
-
-// Colours of the design are &H00BBGGRR&.
-QColor daBgr(unsigned bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
 
 void sfondo(QWidget* w, const QColor& colore) {
     QPalette p = w->palette();
@@ -52,7 +48,7 @@ Anteprima::Anteprima(Profilo profilo_, const DatiStampa& datiStampa_,
 void Anteprima::costruisci() {
     setWindowTitle(QStringLiteral("Anteprima di stampa"));
     setWindowIcon(iconaAnteprima());
-    sfondo(this, daBgr(0xC0C0C0));
+    sfondo(this, ColoreBgr::aQColor(0xC0C0C0));
     setGeometry(Twips::aPixel(geometria.finestra.left), Twips::aPixel(geometria.finestra.top),
                 Twips::aPixel(geometria.finestra.width), Twips::aPixel(geometria.finestra.height));
 
@@ -72,22 +68,22 @@ void Anteprima::costruisci() {
     Picture2 = new QFrame(this);
     Picture2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Picture2->setLineWidth(1);
-    sfondo(Picture2, daBgr(0x808080));
+    sfondo(Picture2, ColoreBgr::aQColor(0x808080));
     internoPicture2 = new QWidget(Picture2);
 
     // Each shadow is made before its page, so that it lies behind it on the canvas.
     Picture3 = new QWidget(internoPicture2);
-    sfondo(Picture3, daBgr(0x808080));
+    sfondo(Picture3, ColoreBgr::aQColor(0x808080));
     Shape1 = new QFrame(Picture3);
-    sfondo(Shape1, daBgr(0x000040));
+    sfondo(Shape1, ColoreBgr::aQColor(0x000040));
     Picture1 = paginaAnteprima(Picture3);
 
     Picture7 = new QWidget(internoPicture2);
-    sfondo(Picture7, daBgr(0x808080));
+    sfondo(Picture7, ColoreBgr::aQColor(0x808080));
     Picture7->hide();
     Shape2 = new QFrame(Picture7);
     Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    sfondo(Shape2, daBgr(0x000000));
+    sfondo(Shape2, ColoreBgr::aQColor(0x000000));
     {
         QPalette p = Shape2->palette();
         p.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));

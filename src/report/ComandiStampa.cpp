@@ -1,10 +1,10 @@
+// Opening the printing window and the preview, and telling the user when printing failed.
 #include "report/ComandiStampa.h"
 
 #include "platform/MessageBox.h"
+#include "platform/PosizioneFinestra.h"
 #include "report/Anteprima.h"
 #include "report/statoStampa.h"
-
-#include <QWindow>
 
 ComandiStampa::ComandiStampa(Profilo profilo_, const DatiStampa& datiStampa_,
                              std::function<bool()> stampaDati_, FinestraMessaggi* messaggi_,
@@ -31,9 +31,7 @@ void ComandiStampa::mostraStatoStampa(bool modale) {
     if (!stato) {
         stato = new statoStampa(stampaDati);
         // Kept off the task bar as the main window's dialog, whoever opened it.
-        stato->winId();
-        if (QWindow* w = stato->windowHandle())
-            w->setTransientParent(finestraPrincipale->windowHandle());
+        PosizioneFinestra::davantiA(stato, finestraPrincipale);
         // Unloaded from here on, even before it is deleted: a new request loads a new one.
         connect(stato, &statoStampa::scaricata, this, [this] { stato = nullptr; });
         // Told once the window has gone and its opener is enabled again.

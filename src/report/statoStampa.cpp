@@ -1,14 +1,14 @@
+// The printing window: a second of "STAMPA IN CORSO...", then the print as it unloads.
 #include "report/statoStampa.h"
 
+#include "platform/PosizioneFinestra.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
 #include "report/FigureStampa.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -20,11 +20,6 @@ constexpr int altezzaEsterna = 1575;
 constexpr int bordi = 90;
 constexpr int didascalia = 300;
 
-QRect aPixel(int left, int top, int width, int height) {
-    return QRect(Twips::aPixel(left), Twips::aPixel(top), Twips::aPixel(width),
-                 Twips::aPixel(height));
-}
-
 } // namespace
 
 statoStampa::statoStampa(std::function<bool()> stampaDati_, QWidget* parent)
@@ -35,12 +30,12 @@ statoStampa::statoStampa(std::function<bool()> stampaDati_, QWidget* parent)
                  Twips::aPixel(altezzaEsterna - bordi - didascalia));
 
     Image1 = new QLabel(this);
-    Image1->setGeometry(aPixel(270, 150, 675, 555));
+    Image1->setGeometry(PosizioneFinestra::rettangoloTwips(270, 150, 675, 555));
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap::fromImage(figuraStampante()));
 
     Label1 = new QLabel(QStringLiteral("STAMPA IN CORSO..."), this);
-    Label1->setGeometry(aPixel(510, 870, 2565, 315));
+    Label1->setGeometry(PosizioneFinestra::rettangoloTwips(510, 870, 2565, 315));
     Label1->setAlignment(Qt::AlignCenter);
 
     Timer1 = new QTimer(this);
@@ -49,11 +44,7 @@ statoStampa::statoStampa(std::function<bool()> stampaDati_, QWidget* parent)
 }
 
 void statoStampa::Form_Load() {
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        const QRect s = schermo->geometry();
-        move(s.x() + Twips::aPixel((Twips::daPixel(s.width()) - larghezzaEsterna) / 2),
-             s.y() + Twips::aPixel((Twips::daPixel(s.height()) - altezzaEsterna) / 2));
-    }
+    PosizioneFinestra::centraSulloSchermo(this, larghezzaEsterna, altezzaEsterna, nullptr);
     Timer1->start();
 }
 

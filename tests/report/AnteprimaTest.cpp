@@ -12,6 +12,11 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+// Found by the test framework through the argument's namespace, so not in the unnamed one.
+static void PrintTo(Profilo profilo, std::ostream* os) {
+    *os << (profilo == Profilo::Quorvane1 ? "Quorvane1" : "Quorvane2");
+}
+
 namespace {
 
 // A state of the preview: its view and its page.

@@ -89,9 +89,10 @@ TEST(Stampa, PrintingWindowLayout) {
     EXPECT_FALSE(s->Timer1->isActive());
 
     s->Form_Load();
+    // Centred on the screen as a window of 3435 x 1575 twips, to the pixel.
     const QRect schermo = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(s->pos(), QPoint(Twips::aPixel((Twips::daPixel(schermo.width()) - 3435) / 2),
-                               Twips::aPixel((Twips::daPixel(schermo.height()) - 1575) / 2)));
+    EXPECT_LE(std::abs(2 * s->x() + Twips::aPixel(3435) - schermo.width()), 1);
+    EXPECT_LE(std::abs(2 * s->y() + Twips::aPixel(1575) - schermo.height()), 1);
     EXPECT_TRUE(s->Timer1->isActive());
     s->show();
     // Neither Esc nor a close request stops the print.
