@@ -31,6 +31,11 @@ int risoluzione(int qualita) {
 
 Stampante::Stampante(QString filePdf_) : filePdf(std::move(filePdf_)) {}
 
+QPageLayout Stampante::paginaPdf() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+}
+
 Stampante::~Stampante() {
     if (painter.isActive()) painter.end();
 }
@@ -45,6 +50,7 @@ bool Stampante::inizia(int qualitaStampa) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(filePdf);
+        printer->setPageLayout(paginaPdf());
     }
     printer->setResolution(risoluzione(qualitaStampa));
     printer->setDocName(QStringLiteral("Report di programmazione"));

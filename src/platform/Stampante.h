@@ -4,6 +4,7 @@
 #include "report/SuperficieReport.h"
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 #include <memory>
@@ -17,6 +18,8 @@ class Stampante : public StampanteReport {
 public:
     // Without a file name the default printer at the time of each job; with one, a PDF file.
     explicit Stampante(QString filePdf = {});
+    // A file has no settings of its own: A4 portrait, with margins a printer would have.
+    static QPageLayout paginaPdf();
     ~Stampante() override;
 
     bool inizia(int qualitaStampa) override;

@@ -3,7 +3,6 @@
 #include "platform/Stampante.h"
 #include "report/DisegnoReport.h"
 
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -72,10 +71,8 @@ TEST(StampantePdf, PrintsTheReportInMillimetresFromThePrintableCorner) {
 
     const std::vector<Parola> ps = parole(pdf);
     ASSERT_FALSE(ps.empty()) << "pdftotext read nothing";
-    // Where the printable area begins, from the page the printer was given.
-    QPrinter riferimento(QPrinter::HighResolution);
-    riferimento.setOutputFormat(QPrinter::PdfFormat);
-    const QRectF area = riferimento.pageLayout().paintRect(QPageLayout::Millimeter);
+    // Where the printable area begins, on the page a file is given.
+    const QRectF area = Stampante::paginaPdf().paintRect(QPageLayout::Millimeter);
     const auto xPt = [&](double mm) { return (area.left() + mm) * ptPerMm; };
     const auto yPt = [&](double mm) { return (area.top() + mm) * ptPerMm; };
 
