@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace {
@@ -18,8 +19,11 @@ void Form1::impostaTitolo(bool conFile) {
     if (!conFile)
         setWindowTitle(titoloProgramma + QStringLiteral(" - ") + QStringLiteral(" [ Nuovo file ]"));
     else
+        // "[*]" would be taken for the window's modified mark: doubled it shows as written.
         setWindowTitle(titoloProgramma + QStringLiteral(" - ") + QStringLiteral(" [ ") +
-                       QFileInfo(nomeFile).fileName() + QStringLiteral(" ] "));
+                       QFileInfo(nomeFile).fileName().replace(QStringLiteral("[*]"),
+                                                              QStringLiteral("[*][*]")) +
+                       QStringLiteral(" ] "));
 }
 
 // False when the user cancels: the command that asked ends.
@@ -68,6 +72,9 @@ void Form1::Command1_Click(int Index) {
             VScroll1->setEnabled(true);
             Picture1->setEnabled(true);
             Cancella_Dati();
+            // The first field's tab comes to the front, so that typing never goes into a
+            // box the user cannot see.
+            SSTab1->setCurrentIndex(0);
             Text5[0]->setFocus();
             fileNuovo = true;
             datiModificati = 0;

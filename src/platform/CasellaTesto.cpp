@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,67 @@
 namespace {
 
 constexpr int backspace = 8;
+
+// In the multi-line boxes a stored CR LF is a paragraph break of the document, a lone LF a line
+// separator, and every other control byte but the tab a private character, so that whatever a
+// programming file holds there is written back byte for byte.
+constexpr char16_t paragrafo = 0x2029;
+constexpr char16_t separatoreRiga = 0x2028;
+constexpr char16_t controlloPrivato = 0xE000;
+
+QString daMemorizzato(const QString& t) {
+    QString v;
+    v.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c == '\r' && i + 1 < t.size() && t[i + 1] == QLatin1Char('\n')) {
+            v.append(QChar(paragrafo));
+            ++i;
+        } else if (c == '\n') {
+            v.append(QChar(separatoreRiga));
+        } else if (c < 0x20 && c != '\t') {
+            v.append(QChar(char16_t(controlloPrivato + c)));
+        } else {
+            v.append(t[i]);
+        }
+    }
+    return v;
+}
+
+QString aMemorizzato(const QString& v) {
+    QString t;
+    t.reserve(v.size());
+    for (QChar ch : v) {
+        const char16_t c = ch.unicode();
+        if (c == paragrafo)
+            t.append(QStringLiteral("\r\n"));
+        else if (c == separatoreRiga)
+            t.append(QLatin1Char('\n'));
+        else if (c >= controlloPrivato && c < controlloPrivato + 0x20)
+            t.append(QChar(char16_t(c - controlloPrivato)));
+        else
+            t.append(ch);
+    }
+    return t;
+}
+
+// The editors never take text from an input method: composed characters would bypass the
+// key filter. What an input method commits goes through the filter like a paste.
+class RigaSenzaMetodoInput : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        return query == Qt::ImEnabled ? QVariant(false) : QLineEdit::inputMethodQuery(query);
+    }
+};
+
+class AreaSenzaMetodoInput : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        return query == Qt::ImEnabled ? QVariant(false) : QPlainTextEdit::inputMethodQuery(query);
+    }
+};
 
 bool tastoDiMovimento(int tasto) {
     switch (tasto) {
@@ -51,12 +113,12 @@ CasellaTesto::CasellaTesto(Tipo tipo, QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* e = nullptr;
     if (tipo == Tipo::Riga) {
-        riga = new QLineEdit(this);
+        riga = new RigaSenzaMetodoInput(this);
         riga->setMaxLength(lunghezzaMassima);
         connect(riga, &QLineEdit::textChanged, this, &CasellaTesto::controllaCambio);
         e = riga;
     } else {
-        area = new QPlainTextEdit(this);
+        area = new AreaSenzaMetodoInput(this);
         area->setTabChangesFocus(true);
         area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -85,7 +147,9 @@ QWidget* CasellaTesto::editore() const {
     return area;
 }
 
-QString CasellaTesto::testoVisibile() const { return riga ? riga->text() : area->toPlainText(); }
+QString CasellaTesto::testoVisibile() const {
+    return riga ? riga->text() : area->document()->toRawText();
+}
 
 void CasellaTesto::sostituisciVisibile(const QString& testo) {
     if (riga)
@@ -94,30 +158,25 @@ void CasellaTesto::sostituisciVisibile(const QString& testo) {
         area->setPlainText(testo);
 }
 
-// Length as the stored text counts it: a line break of a multi-line box is CR LF.
+// Length as the stored text counts it: a paragraph break of a multi-line box is CR LF.
 int CasellaTesto::lunghezzaEsterna(const QString& visibile) const {
-    return int(visibile.size() + (area ? visibile.count(QLatin1Char('\n')) : 0));
+    return int(visibile.size() + (area ? visibile.count(QChar(paragrafo)) : 0));
 }
 
 int CasellaTesto::lunghezzaSelezione() const {
     if (riga)
         return int(riga->selectedText().size());
-    return lunghezzaEsterna(area->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n')));
+    return lunghezzaEsterna(area->textCursor().selectedText());
 }
 
 std::string CasellaTesto::testo() const {
-    QString t = testoVisibile();
-    if (area)
-        t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return Cp1252::daQString(t);
+    return Cp1252::daQString(area ? aMemorizzato(testoVisibile()) : testoVisibile());
 }
 
 void CasellaTesto::impostaTesto(const std::string& bytes) {
     QString t = Cp1252::aQString(bytes.substr(0, std::size_t(lunghezzaMassima)));
-    if (area) {
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    }
+    if (area)
+        t = daMemorizzato(t);
     if (t != testoVisibile())
         sostituisciVisibile(t);
 }
@@ -230,14 +289,14 @@ bool CasellaTesto::tastoPremuto(QKeyEvent* e) {
     int codice = -1;
     if (comboCtrlLettera(e)) {
         codice = e->key() - Qt::Key_A + 1;
+    } else if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        return true; // Alt+Backspace among them, where the key scheme has it
     } else if (e->key() == Qt::Key_Backspace) {
         codice = (e->modifiers() & Qt::ControlModifier) ? 127 : backspace;
     } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         codice = 13;
     } else if (e->matches(QKeySequence::Paste)) {
         incollaFiltrato(QApplication::clipboard()->text());
-        return true;
-    } else if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
         return true;
     } else if (tastoDiMovimento(e->key()) || e->text().isEmpty()) {
         return false;
@@ -259,7 +318,7 @@ bool CasellaTesto::tastoPremuto(QKeyEvent* e) {
     }
     if (risultato < 32)
         return true; // no filter of ours lets control codes through; never insert them
-    if (area && lunghezzaEsterna(area->toPlainText()) - lunghezzaSelezione() >= lunghezzaMassima)
+    if (area && lunghezzaEsterna(testoVisibile()) - lunghezzaSelezione() >= lunghezzaMassima)
         return true;
     const QString carattere = Cp1252::aQString(std::string(1, static_cast<char>(risultato)));
     if (risultato == codice && e->text() == carattere)
@@ -304,10 +363,19 @@ bool CasellaTesto::eventFilter(QObject* oggetto, QEvent* evento) {
         break;
     }
     case QEvent::FocusOut: {
+        // Disabling or closing the window takes the focus away too; that is no move of the
+        // user's, and a command started from a shortcut must see the box as it stands.
         const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (!sulViewport && motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+        const QWidget* finestra = editore()->window();
+        if (!sulViewport && motivo != Qt::PopupFocusReason &&
+            motivo != Qt::ActiveWindowFocusReason && finestra->isEnabled() && finestra->isVisible())
             emit LostFocus();
         break;
+    }
+    case QEvent::InputMethod: {
+        auto* e = static_cast<QInputMethodEvent*>(evento);
+        incollaFiltrato(e->commitString());
+        return true;
     }
     default:
         break;

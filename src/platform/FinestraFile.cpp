@@ -1,12 +1,37 @@
 #include "platform/FinestraFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
 
+// Qt's dialog takes any name in save mode; the folder of the name must exist, as the flag asks.
+class DialogoFile : public QFileDialog {
+public:
+    DialogoFile(QWidget* parent, bool percorsoEsistente)
+        : QFileDialog(parent), percorsoEsistente(percorsoEsistente) {}
+
+    void accept() override {
+        const QStringList scelti = selectedFiles();
+        if (percorsoEsistente && !scelti.isEmpty() && !QFileInfo(scelti.constFirst()).absoluteDir().exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("La cartella indicata non esiste."));
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool percorsoEsistente;
+};
+
 bool mostra(CommonDialog& d, bool salva) {
-    QFileDialog dialogo(QApplication::activeWindow());
+    QWidget* attiva = QApplication::activeWindow();
+    DialogoFile dialogo(attiva && attiva->isEnabled() ? attiva : nullptr,
+                        d.Flags & FlagFile::percorsoEsistente);
     dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
     dialogo.setOption(QFileDialog::HideNameFilterDetails, true);
     dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -1,6 +1,7 @@
 // Start-up of the main window: a good start with its defaults, and the fatal start.
 #include "support/FinestraDiProva.h"
 
+#include "link/CollegamentoPeriferica.h"
 #include "platform/CasellaTesto.h"
 #include "platform/ListaDiscesa.h"
 #include "platform/MessageBox.h"
@@ -41,6 +42,8 @@ TEST(Form1Avvio, GoodStartShowsTheDefaultsOfANewFile) {
         EXPECT_EQ(f.focusWidget(), f.Text5[0]->editore());
         EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito);
         EXPECT_TRUE(f.Picture5->isEnabled());
+        ASSERT_NE(f.collegamento, nullptr);
+        EXPECT_EQ(f.collegamento->MSComm1.CommPort(), 1);
 
         DatiProgrammazione attesi;
         attesi.numeroCentroServizi = f.Combo1->itemText(0).toStdString();

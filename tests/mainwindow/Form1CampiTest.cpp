@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -106,10 +108,15 @@ TEST_F(Form1Campi, EnterAndControlCodesAreDroppedBackspaceAndArrowsWork) {
         const auto perClasse = [&](const char* cifre, const char* maiuscole, const char* altre) {
             return std::string(classe == 'D' ? cifre : classe == 'U' ? maiuscole : altre);
         };
+        // Something to paste, and the last character selected for a cut.
+        QApplication::clipboard()->setText(QStringLiteral("9"));
+        QTest::keyClick(e, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_End);
         QTest::keyClick(e, Qt::Key_Return);
         QTest::keyClick(e, Qt::Key_Enter);
         QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
         QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(e, Qt::Key_Backspace, Qt::ControlModifier); // code 127
         EXPECT_EQ(casella->testo(), perClasse("12", "AB", "ab")) << classe;
@@ -212,6 +219,10 @@ TEST_F(Form1Campi, ChangesMadeFlag) {
     }
 
     parteDaZero();
+    f->Option3[5]->impostaValore(true);
+    EXPECT_EQ(f->datiModificati, -1) << "a type set by code";
+
+    parteDaZero();
     f->Combo1->setCurrentIndex(f->Combo1->count() - 1);
     EXPECT_EQ(f->datiModificati, 0) << "selecting by code";
     mostra(f->Combo1);
@@ -222,4 +233,50 @@ TEST_F(Form1Campi, ChangesMadeFlag) {
     prova.messaggi.risposte = {Risposta::no};
     f->Command1_Click(2);
     EXPECT_EQ(f->datiModificati, 0);
+}
+
+TEST_F(Form1Campi, CtrlShortcutsReachTheWindowFromEveryBox) {
+    int nuovo = 0, salvaCome = 0;
+    QShortcut ctrlN(QKeySequence(Qt::CTRL | Qt::Key_N), f);
+    QShortcut ctrlC(QKeySequence(Qt::CTRL | Qt::Key_C), f);
+    QObject::connect(&ctrlN, &QShortcut::activated, [&] { ++nuovo; });
+    QObject::connect(&ctrlC, &QShortcut::activated, [&] { ++salvaCome; });
+    QApplication::clipboard()->clear();
+    for (CasellaTesto* c : {f->Text5[0], f->Text5[6], f->Text6, f->Text3[9]}) {
+        c->impostaTesto("12");
+        mostra(c);
+        QTest::keyClick(c->editore(), Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(c->editore(), Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(c->editore(), Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(c->editore(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(c->testo(), "12");
+    }
+    EXPECT_EQ(nuovo, 4);
+    EXPECT_EQ(salvaCome, 4);
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "Ctrl+C must not copy";
+}
+
+TEST_F(Form1Campi, InputMethodTextGoesThroughTheFilter) {
+    for (auto [casella, atteso] : {std::pair{f->Text8, "1"}, std::pair{f->Text1[0], "1A"},
+                                   std::pair{f->Text5[6], "1a"}}) {
+        mostra(casella);
+        casella->impostaTesto({});
+        EXPECT_FALSE(casella->editore()->inputMethodQuery(Qt::ImEnabled).toBool());
+        QInputMethodEvent composto(QStringLiteral("e"), {});
+        QCoreApplication::sendEvent(casella->editore(), &composto);
+        QInputMethodEvent fatto;
+        fatto.setCommitString(QString::fromUtf8("\u00e91a"));
+        QCoreApplication::sendEvent(casella->editore(), &fatto);
+        EXPECT_EQ(casella->testo(), atteso);
+    }
+}
+
+TEST_F(Form1Campi, DisablingTheWindowAddsNoLeadingZeros) {
+    mostra(f->Text8);
+    f->Text8->impostaTesto("7");
+    f->datiModificati = 0;
+    f->setEnabled(false);
+    EXPECT_EQ(f->Text8->testo(), "7");
+    EXPECT_EQ(f->datiModificati, 0);
+    f->setEnabled(true);
 }

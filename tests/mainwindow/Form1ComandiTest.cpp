@@ -6,6 +6,8 @@
 #include "platform/MessageBox.h"
 #include "platform/PulsanteOpzione.h"
 #include "platform/PuntatoreMouse.h"
+#include <QTabWidget>
+#include <QWindow>
 #include "record/FileProgrammazione.h"
 
 #include <QDir>
@@ -82,7 +84,7 @@ TEST_F(Form1Comandi, SaveOfANewConfigurationAsksForANameThenSavesIntoIt) {
     EXPECT_FALSE(f->fileNuovo);
     EXPECT_EQ(f->datiModificati, 0);
     const QByteArray salvato = leggi(percorso);
-    EXPECT_EQ(salvato.size(), 1276);
+    ASSERT_EQ(salvato.size(), 1276);
     EXPECT_EQ(LeggiProgrammazione(std::string_view(salvato.constData(), 1276)), f->configurazione());
 
     // Nothing changed since: a second "Salva" writes nothing.
@@ -117,22 +119,58 @@ TEST_F(Form1Comandi, OpenReadsTheFileAndNamesIt) {
     EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito);
 }
 
-TEST_F(Form1Comandi, FileBytesAboveAsciiComeBackUnchanged) {
+TEST_F(Form1Comandi, FileBytesComeBackUnchanged) {
     std::string bytes(1276, '\x80');
-    const std::string strani = "\x81\x8d\xe8\xff\x92 ok";
-    bytes.replace(0, strani.size(), strani);
+    auto metti = [&](std::size_t posizione, const std::string& testo) {
+        bytes.replace(posizione, testo.size(), testo);
+    };
+    metti(0, "\x81\x8d\xe8\xff\x92\xa0 ok\t");                     // Text5(0)
+    metti(155, "uno\r\ndue\nTre\rquattro\xa0\x81\t\x01 fine\r");   // the notes
+    metti(1176, "a\xa0\xa0" "b\r\n\r\nc");                          // Text6
     for (int k = 0; k < 24; ++k)
         bytes[std::size_t(970 + k)] = '0';
-    const std::string centro = f->Combo1->itemText(0).toStdString();
-    bytes.replace(455, centro.size(), centro);
+    metti(455, f->Combo1->itemText(0).toStdString());
     const QString percorso = prova.percorso(QStringLiteral("estero.prg"));
     scrivi(percorso, QByteArray(bytes.data(), 1276));
 
     prova.file.scelte = {percorso, percorso};
     f->Command1_Click(3);
-    EXPECT_EQ(f->Text5[0]->testo(), strani);
+    EXPECT_EQ(f->Text5[0]->testo(), "\x81\x8d\xe8\xff\x92\xa0 ok\t");
+    EXPECT_EQ(f->Text5[6]->testo(), "uno\r\ndue\nTre\rquattro\xa0\x81\t\x01 fine\r");
     f->Command1_Click(5);
     EXPECT_EQ(leggi(percorso), QByteArray(bytes.data(), 1276));
+}
+
+TEST_F(Form1Comandi, NewPutsBackEveryDefault) {
+    for (CasellaTesto* c : f->Text1)
+        c->impostaTesto("C");
+    for (CasellaTesto* c : f->Text2)
+        c->impostaTesto("m");
+    for (std::size_t k = 0; k < f->Text3.size(); ++k) {
+        f->Text3[k]->impostaTesto("1");
+        (k % 2 ? f->Option3 : f->Option4)[k]->impostaValore(true);
+    }
+    for (CasellaTesto* c : f->Text4)
+        c->impostaTesto("i");
+    for (CasellaTesto* c : f->Text5)
+        c->impostaTesto("u");
+    for (CasellaTesto* c : {f->Text6, f->Text7, f->Text8})
+        c->impostaTesto("1");
+    f->Combo1->setCurrentIndex(f->Combo1->count() - 1);
+    f->SSTab1->setCurrentIndex(2);
+
+    prova.messaggi.risposte = {Risposta::no};
+    f->Command1_Click(2);
+    DatiProgrammazione predefiniti;
+    predefiniti.numeroCentroServizi = f->Combo1->itemText(0).toStdString();
+    EXPECT_EQ(f->configurazione(), predefiniti);
+    for (std::size_t k = 0; k < f->Text3.size(); ++k)
+        EXPECT_TRUE(f->Option1[k]->isChecked() && !f->Option3[k]->isChecked() &&
+                    !f->Option4[k]->isChecked());
+    EXPECT_EQ(f->Combo1->currentIndex(), 0);
+    // The focus goes into the first field, whose tab comes to the front.
+    EXPECT_EQ(f->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f->focusWidget(), f->Text5[0]->editore());
 }
 
 TEST_F(Form1Comandi, SaveQuestionAnswers) {
@@ -180,7 +218,10 @@ TEST_F(Form1Comandi, OpenOfAnUnreadableFileKeepsTheFieldsAndNamesTheFile) {
     f->datiModificati = 0;
     const QString percorso = prova.percorso(QStringLiteral("manca.prg"));
     prova.file.scelte = {percorso};
+    QString titoloDurante;
+    prova.messaggi.durante = [&] { titoloDurante = f->windowTitle(); };
     f->Command1_Click(3);
+    EXPECT_EQ(titoloDurante, titoloCon(QStringLiteral("manca.prg"))) << "title set before reading";
     ASSERT_EQ(prova.messaggi.mostrati.size(), 1u);
     EXPECT_EQ(prova.messaggi.mostrati[0].testo, QStringLiteral("Impossibile aprire il file: ") + percorso);
     EXPECT_EQ(prova.messaggi.mostrati[0].stile, 0);
@@ -227,6 +268,14 @@ TEST_F(Form1Comandi, AFailedSaveKeepsTheFlagAndTheOldFile) {
     EXPECT_EQ(prova.messaggi.mostrati.back().testo,
               QStringLiteral("Impossibile aprire il file: ") + impossibile);
     EXPECT_EQ(f->datiModificati, -1);
+}
+
+TEST_F(Form1Comandi, TitleShowsAnyFileNameAsItIs) {
+    const QString nome = QStringLiteral("prova [*] 1.prg");
+    prova.file.scelte = {prova.percorso(nome)};
+    f->Command1_Click(5);
+    ASSERT_NE(f->windowHandle(), nullptr);
+    EXPECT_EQ(f->windowHandle()->title(), titoloCon(nome)); // what the title bar shows
 }
 
 TEST(Form1ComandiQuorvane1, SaveDialogAddsTheDefaultExtension) {
