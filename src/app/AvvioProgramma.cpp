@@ -27,7 +27,6 @@ int avviaProgramma(int argc, char** argv, Profilo profilo) {
     QObject::connect(&finestra, &Form1::Form_Unload, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     finestra.Form_Load();
-    if (finestra.erroreFatale != 0)
-        return 1;
+    if (finestra.erroreFatale != 0) return 1;
     return app.exec();
 }

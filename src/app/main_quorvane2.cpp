@@ -1,4 +1,6 @@
 // The main program laid out for 800x600 screens.
 #include "app/AvvioProgramma.h"
 
-int main(int argc, char** argv) { return avviaProgramma(argc, argv, Profilo::Quorvane2); }
+int main(int argc, char** argv) {
+    return avviaProgramma(argc, argv, Profilo::Quorvane2);
+}

@@ -13,11 +13,11 @@ using DatiPeriferica = std::array<std::string, 52>;
 // Error numbers of a failed open, as the serial control reports them.
 namespace ErrorePorta {
 inline constexpr int nessuno = 0;
-inline constexpr int nonPresente = 8002;  // the device does not exist
-inline constexpr int inUso = 8005;        // held by another program
-inline constexpr int giaAperta = 8012;    // already open
+inline constexpr int nonPresente = 8002;   // the device does not exist
+inline constexpr int inUso = 8005;         // held by another program
+inline constexpr int giaAperta = 8012;     // already open
 inline constexpr int accessoNegato = 8090; // the user lacks the rights to the device
-inline constexpr int altro = 8099;        // any other failure
+inline constexpr int altro = 8099;         // any other failure
 } // namespace ErrorePorta
 
 class PortaTrasferimento {

@@ -42,14 +42,16 @@ void Form1::changeEvent(QEvent* evento) {
         PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
 }
 
-void Form1::resizeEvent(QResizeEvent* evento) { QMainWindow::resizeEvent(evento); }
+void Form1::resizeEvent(QResizeEvent* evento) {
+    QMainWindow::resizeEvent(evento);
+}
 
 // Centres the tab control between the toolbar strip and the status bar when maximised.
 void Form1::Form_Resize() {
-    if (!isMaximized())
-        return;
+    if (!isMaximized()) return;
     const double alto = Frame5->y() + Frame5->height();
-    const double top = alto + (centrale->height() - alto - Picture4->height() - SSTab1->height()) / 2.0;
+    const double top =
+        alto + (centrale->height() - alto - Picture4->height() - SSTab1->height()) / 2.0;
     const double left = (centrale->width() - SSTab1->width()) / 2.0;
     SSTab1->move(int(left + 0.5), int(top + 0.5));
 }

@@ -30,7 +30,7 @@ class StampanteReport;
 struct ServiziForm1 {
     FinestraMessaggi* messaggi = nullptr;
     FinestraFile* file = nullptr;
-    QString cartellaProgramma; // where Quorvane.ini lies; dialogs start here
+    QString cartellaProgramma;            // where Quorvane.ini lies; dialogs start here
     StampanteReport* stampante = nullptr; // the report's printer; without one printing fails
 };
 

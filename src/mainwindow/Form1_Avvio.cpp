@@ -22,8 +22,7 @@ namespace {
 
 std::optional<std::string> leggiFile(const QString& percorso) {
     QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray contenuto = file.readAll();
     return std::string(contenuto.constData(), std::size_t(contenuto.size()));
 }
@@ -36,21 +35,19 @@ void Form1::Form_Load() {
 
     // Without a window manager a maximise request changes nothing, so the window is also
     // given the screen's size.
-    if (QScreen* schermo = screen())
-        setGeometry(schermo->availableGeometry());
+    if (QScreen* schermo = screen()) setGeometry(schermo->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
     show();
 
-    if (profilo == Profilo::Quorvane1)
-        Frame5->resize(centrale->width(), Frame5->height());
+    if (profilo == Profilo::Quorvane1) Frame5->resize(centrale->width(), Frame5->height());
     SSTab1->setCurrentIndex(0);
     Picture3->move(0, 0);
     const double internoTwips = Twips::daPixel(Picture2->contentsRect().height());
     VScroll1->setMaximum(int(massimoProgettoVScroll1 - internoTwips + 0.5));
 
-    const RisultatoAvvio avvio = LeggiFileInizializzazione(
-        leggiFile(QDir(servizi.cartellaProgramma).filePath(QString::fromLatin1(nomeFileInizializzazione))));
+    const RisultatoAvvio avvio = LeggiFileInizializzazione(leggiFile(
+        QDir(servizi.cartellaProgramma).filePath(QString::fromLatin1(nomeFileInizializzazione))));
     if (avvio.riuscito()) {
         numeroRecord = avvio.numeroRecord;
         tabellaIndirizzi = avvio.tabellaIndirizzi;

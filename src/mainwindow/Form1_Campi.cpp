@@ -37,7 +37,9 @@ void Form1::collegaCampi() {
             connect(o, &PulsanteOpzione::Click, this, &Form1::segnaModificato);
 }
 
-void Form1::Text8_LostFocus() { Text8->impostaTesto(RegoleCampi::zeriIniziali(Text8->testo())); }
+void Form1::Text8_LostFocus() {
+    Text8->impostaTesto(RegoleCampi::zeriIniziali(Text8->testo()));
+}
 
 DatiProgrammazione Form1::configurazione() const {
     DatiProgrammazione d;
@@ -76,10 +78,18 @@ DatiProgrammazione Form1::configurazione() const {
 void Form1::impostaTipo(int k, TipoNumero tipo) {
     const auto i = std::size_t(k);
     switch (tipo) {
-    case TipoNumero::SMS: Option1[i]->impostaValore(true); break;
-    case TipoNumero::FAX: Option2[i]->impostaValore(true); break;
-    case TipoNumero::OPT: Option3[i]->impostaValore(true); break;
-    default: Option4[i]->impostaValore(true); break;
+    case TipoNumero::SMS:
+        Option1[i]->impostaValore(true);
+        break;
+    case TipoNumero::FAX:
+        Option2[i]->impostaValore(true);
+        break;
+    case TipoNumero::OPT:
+        Option3[i]->impostaValore(true);
+        break;
+    default:
+        Option4[i]->impostaValore(true);
+        break;
     }
 }
 
@@ -116,7 +126,8 @@ void Form1::Carica_Dati(const QString& filename_) {
     for (std::size_t j = 0; j < Text1.size(); ++j)
         Text1[j]->impostaTesto(j < 4 ? d.codiceAttivazione[j] : d.codiceDisattivazione[j - 4]);
     for (std::size_t j = 0; j < Text2.size(); ++j)
-        Text2[j]->impostaTesto(j < 4 ? d.messaggioAttivazione[j] : d.messaggioDisattivazione[j - 4]);
+        Text2[j]->impostaTesto(j < 4 ? d.messaggioAttivazione[j]
+                                     : d.messaggioDisattivazione[j - 4]);
     Text7->impostaTesto(d.codiceInterrogazione);
     Text6->impostaTesto(d.messaggioDatiUtente);
 }
@@ -128,7 +139,8 @@ bool Form1::Salva_Dati(const QString& filename_) {
     QSaveFile file(filename_);
     bool riuscito = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (riuscito) {
-        riuscito = file.write(contenuto.data(), qint64(contenuto.size())) == qint64(contenuto.size());
+        riuscito =
+            file.write(contenuto.data(), qint64(contenuto.size())) == qint64(contenuto.size());
         if (riuscito)
             riuscito = file.commit();
         else

@@ -28,27 +28,25 @@ void Form1::impostaTitolo(bool conFile) {
 
 // False when the user cancels: the command that asked ends.
 bool Form1::domandaSalvataggio() {
-    if (datiModificati == 0)
-        return true;
-    const int risposta = servizi.messaggi->MsgBox(QStringLiteral("Salvare le modifiche apportate ?"),
-                                                  Stile::siNoAnnulla | Stile::critico,
-                                                  QStringLiteral("Avviso"));
-    if (risposta == Risposta::si)
-        Command1_Click(4);
+    if (datiModificati == 0) return true;
+    const int risposta =
+        servizi.messaggi->MsgBox(QStringLiteral("Salvare le modifiche apportate ?"),
+                                 Stile::siNoAnnulla | Stile::critico, QStringLiteral("Avviso"));
+    if (risposta == Risposta::si) Command1_Click(4);
     return risposta != Risposta::annulla;
 }
 
 void Form1::preparaDialogo(bool salva) {
-    CommDialog1.Flags |= FlagFile::confermaSovrascrittura | FlagFile::percorsoEsistente |
-                         FlagFile::fileEsistente;
+    CommDialog1.Flags |=
+        FlagFile::confermaSovrascrittura | FlagFile::percorsoEsistente | FlagFile::fileEsistente;
     CommDialog1.InitDir = servizi.cartellaProgramma;
     CommDialog1.Filter = QStringLiteral("File di Programmazione (.prg)|*.prg");
     CommDialog1.FilterIndex = 1;
     CommDialog1.DefaultExt =
         salva && profilo == Profilo::Quorvane1 ? QStringLiteral("prg") : QString();
-    const bool scelto = salva ? servizi.file->ShowSave(CommDialog1) : servizi.file->ShowOpen(CommDialog1);
-    if (!scelto)
-        throw ErroreAnnullato();
+    const bool scelto =
+        salva ? servizi.file->ShowSave(CommDialog1) : servizi.file->ShowOpen(CommDialog1);
+    if (!scelto) throw ErroreAnnullato();
 }
 
 void Form1::Command1_Click(int Index) {
@@ -64,8 +62,7 @@ void Form1::Command1_Click(int Index) {
             Programma();
             break;
         case 2: // "Nuovo"
-            if (!domandaSalvataggio())
-                return;
+            if (!domandaSalvataggio()) return;
             PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
             Picture5->setEnabled(true);
             Picture3->setEnabled(true);
@@ -82,8 +79,7 @@ void Form1::Command1_Click(int Index) {
             PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
             break;
         case 3: // "Apri..."
-            if (!domandaSalvataggio())
-                return;
+            if (!domandaSalvataggio()) return;
             preparaDialogo(false);
             nomeFile = CommDialog1.FileName;
             PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
@@ -94,8 +90,7 @@ void Form1::Command1_Click(int Index) {
             PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
             break;
         case 4: // "Salva"
-            if (datiModificati != -1)
-                return;
+            if (datiModificati != -1) return;
             if (fileNuovo) {
                 Command1_Click(5);
                 return;
@@ -112,8 +107,7 @@ void Form1::Command1_Click(int Index) {
             nomeFile = CommDialog1.FileName;
             PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
             // A failed save leaves the configuration marked as changed: it was not saved.
-            if (Salva_Dati(nomeFile))
-                datiModificati = 0;
+            if (Salva_Dati(nomeFile)) datiModificati = 0;
             fileNuovo = false;
             impostaTitolo(true);
             PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
@@ -137,18 +131,16 @@ void Form1::Command1_Click(int Index) {
 }
 
 void Form1::Form_QueryUnload(bool& Cancel) {
-    if (erroreFatale != 0)
-        return;
+    if (erroreFatale != 0) return;
     if (datiModificati != 0) {
-        const int risposta = servizi.messaggi->MsgBox(
-            QStringLiteral("Salvare le modifiche apportate ?"), Stile::siNoAnnulla | Stile::critico,
-            QStringLiteral("Avviso"));
+        const int risposta =
+            servizi.messaggi->MsgBox(QStringLiteral("Salvare le modifiche apportate ?"),
+                                     Stile::siNoAnnulla | Stile::critico, QStringLiteral("Avviso"));
         if (risposta == Risposta::annulla) {
             Cancel = true;
             return;
         }
-        if (risposta == Risposta::si)
-            Command1_Click(4);
+        if (risposta == Risposta::si) Command1_Click(4);
     }
     if (servizi.messaggi->MsgBox(QStringLiteral("Si vuol terminare l'esecuzione del programma?"),
                                  Stile::siNo | Stile::domanda,

@@ -21,7 +21,9 @@
 
 namespace {
 
-QString u8(const char* testo) { return QString::fromUtf8(testo); }
+QString u8(const char* testo) {
+    return QString::fromUtf8(testo);
+}
 
 void sfondo(QWidget* w, unsigned bgr) {
     QPalette p = w->palette();
@@ -52,8 +54,7 @@ CasellaTesto* casella(QWidget* parent, Profilo profilo, int larghezza, int carat
     const int n = caratteriVisibili > 0 ? caratteriVisibili : larghezza;
     const int extra = tipo == CasellaTesto::Tipo::MultirigaConScorrimento ? 28 : 8;
     c->setFixedWidth(m.horizontalAdvance(QLatin1Char('M')) * n + extra);
-    if (tipo != CasellaTesto::Tipo::Riga)
-        c->setFixedHeight(m.lineSpacing() * righe + 10);
+    if (tipo != CasellaTesto::Tipo::Riga) c->setFixedHeight(m.lineSpacing() * righe + 10);
     return c;
 }
 
@@ -123,12 +124,17 @@ void Form1::costruisciFinestra() {
 
 void Form1::costruisciBarraComandi(QWidget* parent) {
     const GeometriaForm1& g = geometriaForm1(profilo);
-    const std::array<QString, 9> testi = {
-        QStringLiteral("Uscita"),        QStringLiteral("Programma"), QStringLiteral("Nuovo"),
-        QStringLiteral("Apri..."),       QStringLiteral("Salva"),     QStringLiteral("Salva come..."),
-        QStringLiteral("Carica"),        QStringLiteral("Stampa"),
-        profilo == Profilo::Quorvane1 ? QStringLiteral("Anteprima di stampa")
-                                      : QStringLiteral("Anteprima Stampa")};
+    const std::array<QString, 9> testi = {QStringLiteral("Uscita"),
+                                          QStringLiteral("Programma"),
+                                          QStringLiteral("Nuovo"),
+                                          QStringLiteral("Apri..."),
+                                          QStringLiteral("Salva"),
+                                          QStringLiteral("Salva come..."),
+                                          QStringLiteral("Carica"),
+                                          QStringLiteral("Stampa"),
+                                          profilo == Profilo::Quorvane1
+                                              ? QStringLiteral("Anteprima di stampa")
+                                              : QStringLiteral("Anteprima Stampa")};
     for (const PostoPulsante& p : g.pulsanti) {
         auto* b = new QPushButton(testi[std::size_t(p.indice)], parent);
         b->setGeometry(Twips::aPixel(p.left), Twips::aPixel(g.topPulsanti), Twips::aPixel(p.width),
@@ -203,7 +209,8 @@ QWidget* Form1::costruisciIngressi() {
 
     Picture3 = new QWidget(Picture2);
     sfondo(Picture3, 0xC0C0C0);
-    Picture3->setGeometry(0, 0, Twips::aPixel(g.larghezzaPicture3), Twips::aPixel(g.altezzaPicture3));
+    Picture3->setGeometry(0, 0, Twips::aPixel(g.larghezzaPicture3),
+                          Twips::aPixel(g.altezzaPicture3));
 
     VScroll1 = new QScrollBar(Qt::Vertical, pagina);
     VScroll1->setGeometry(Twips::aPixel(g.leftVScroll1 - g.picture2.left) + 6, 4,
@@ -267,8 +274,7 @@ QWidget* Form1::costruisciIngressi() {
     auto ingresso = [&](const QString& titolo, int i, int primoK, int quanti) {
         auto* riquadro = new QGroupBox(titolo, Picture3);
         auto* griglia = new QGridLayout(riquadro);
-        if (piccolo)
-            griglia->setContentsMargins(4, 4, 2, 4);
+        if (piccolo) griglia->setContentsMargins(4, 4, 2, 4);
         griglia->setHorizontalSpacing(piccolo ? 4 : 8);
         griglia->setVerticalSpacing(piccolo ? 2 : 4);
         griglia->addWidget(etichetta(QStringLiteral("Messaggio"), riquadro), 0, 0);
@@ -285,14 +291,15 @@ QWidget* Form1::costruisciIngressi() {
         r->addWidget(b, 1, Qt::AlignTop);
         colonna->addLayout(r);
     };
-    coppia(ingresso(QStringLiteral("Ingresso 1"), 0, 0, 5), ingresso(QStringLiteral("Ingresso 2"), 1, 5, 5));
-    coppia(ingresso(QStringLiteral("Ingresso 3"), 2, 10, 5), ingresso(QStringLiteral("Ingresso 4"), 3, 15, 5));
+    coppia(ingresso(QStringLiteral("Ingresso 1"), 0, 0, 5),
+           ingresso(QStringLiteral("Ingresso 2"), 1, 5, 5));
+    coppia(ingresso(QStringLiteral("Ingresso 3"), 2, 10, 5),
+           ingresso(QStringLiteral("Ingresso 4"), 3, 15, 5));
 
     auto* ingresso5 = new QGroupBox(QStringLiteral("Ingresso 5"), Picture3);
     {
         auto* griglia = new QGridLayout(ingresso5);
-        if (piccolo)
-            griglia->setContentsMargins(4, 4, 2, 4);
+        if (piccolo) griglia->setContentsMargins(4, 4, 2, 4);
         griglia->setHorizontalSpacing(piccolo ? 4 : 8);
         griglia->setVerticalSpacing(piccolo ? 2 : 4);
         auto* messaggi = new QHBoxLayout;
@@ -365,9 +372,10 @@ QWidget* Form1::costruisciUscite() {
 }
 
 void Form1::SSTab1_Click(int scheda) {
-    if (scheda == 1)
-        VScroll1->setValue(0);
+    if (scheda == 1) VScroll1->setValue(0);
 }
 
 // The scroll value is the content's upward shift in twips.
-void Form1::VScroll1_Change(int valore) { Picture3->move(0, -Twips::aPixel(valore)); }
+void Form1::VScroll1_Change(int valore) {
+    Picture3->move(0, -Twips::aPixel(valore));
+}

@@ -3,5 +3,7 @@
 #include <QCoreApplication>
 
 namespace CartellaProgramma {
-QString percorso() { return QCoreApplication::applicationDirPath(); }
+QString percorso() {
+    return QCoreApplication::applicationDirPath();
+}
 } // namespace CartellaProgramma

@@ -122,9 +122,8 @@ CasellaTesto::CasellaTesto(Tipo tipo, QWidget* parent) : QWidget(parent) {
         area->setTabChangesFocus(true);
         area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        area->setVerticalScrollBarPolicy(tipo == Tipo::MultirigaConScorrimento
-                                             ? Qt::ScrollBarAlwaysOn
-                                             : Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(
+            tipo == Tipo::MultirigaConScorrimento ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->viewport()->installEventFilter(this);
         area->viewport()->setAcceptDrops(false);
@@ -142,8 +141,7 @@ CasellaTesto::CasellaTesto(Tipo tipo, QWidget* parent) : QWidget(parent) {
 }
 
 QWidget* CasellaTesto::editore() const {
-    if (riga)
-        return riga;
+    if (riga) return riga;
     return area;
 }
 
@@ -164,8 +162,7 @@ int CasellaTesto::lunghezzaEsterna(const QString& visibile) const {
 }
 
 int CasellaTesto::lunghezzaSelezione() const {
-    if (riga)
-        return int(riga->selectedText().size());
+    if (riga) return int(riga->selectedText().size());
     return lunghezzaEsterna(area->textCursor().selectedText());
 }
 
@@ -175,10 +172,8 @@ std::string CasellaTesto::testo() const {
 
 void CasellaTesto::impostaTesto(const std::string& bytes) {
     QString t = Cp1252::aQString(bytes.substr(0, std::size_t(lunghezzaMassima)));
-    if (area)
-        t = daMemorizzato(t);
-    if (t != testoVisibile())
-        sostituisciVisibile(t);
+    if (area) t = daMemorizzato(t);
+    if (t != testoVisibile()) sostituisciVisibile(t);
 }
 
 void CasellaTesto::setMaxLength(int lunghezza) {
@@ -190,8 +185,7 @@ void CasellaTesto::setMaxLength(int lunghezza) {
 }
 
 void CasellaTesto::controllaCambio() {
-    if (inRitaglio)
-        return;
+    if (inRitaglio) return;
     QString t = testoVisibile();
     if (area && lunghezzaEsterna(t) > lunghezzaMassima) {
         // Safety net for any way of insertion that the key and paste filters did not see.
@@ -216,24 +210,20 @@ void CasellaTesto::inserisci(const QString& testo) {
 }
 
 void CasellaTesto::incollaFiltrato(const QString& testo) {
-    if ((riga && riga->isReadOnly()) || (area && area->isReadOnly()))
-        return;
+    if ((riga && riga->isReadOnly()) || (area && area->isReadOnly())) return;
     QString filtrato;
     for (QChar c : testo) {
         int codice = Cp1252::codice(c);
-        if (codice < 0)
-            codice = 256;
+        if (codice < 0) codice = 256;
         const int risultato = KeyPress ? KeyPress(codice) : codice;
-        if (risultato <= 0 || risultato == backspace || risultato > 255)
-            continue;
+        if (risultato <= 0 || risultato == backspace || risultato > 255) continue;
         filtrato.append(Cp1252::aQString(std::string(1, static_cast<char>(risultato))));
     }
-    const int spazio = lunghezzaMassima - (lunghezzaEsterna(testoVisibile()) - lunghezzaSelezione());
-    if (spazio <= 0)
-        return;
+    const int spazio =
+        lunghezzaMassima - (lunghezzaEsterna(testoVisibile()) - lunghezzaSelezione());
+    if (spazio <= 0) return;
     filtrato.truncate(spazio);
-    if (!filtrato.isEmpty())
-        inserisci(filtrato);
+    if (!filtrato.isEmpty()) inserisci(filtrato);
 }
 
 // The box's own context menu: its paste goes through the key filter like typing.
@@ -249,32 +239,38 @@ void CasellaTesto::menuContestuale(const QPoint& posizione) {
         else
             area->undo();
     });
-    annulla->setEnabled(modificabile && (riga ? riga->isUndoAvailable()
-                                             : area->document()->isUndoAvailable()));
+    annulla->setEnabled(modificabile &&
+                        (riga ? riga->isUndoAvailable() : area->document()->isUndoAvailable()));
     menu->addSeparator();
-    menu->addAction(QStringLiteral("&Taglia"), this, [this] {
-        if (riga)
-            riga->cut();
-        else
-            area->cut();
-    })->setEnabled(modificabile && selezione);
-    menu->addAction(QStringLiteral("&Copia"), this, [this] {
-        if (riga)
-            riga->copy();
-        else
-            area->copy();
-    })->setEnabled(selezione);
+    menu->addAction(QStringLiteral("&Taglia"), this,
+                    [this] {
+                        if (riga)
+                            riga->cut();
+                        else
+                            area->cut();
+                    })
+        ->setEnabled(modificabile && selezione);
+    menu->addAction(QStringLiteral("&Copia"), this,
+                    [this] {
+                        if (riga)
+                            riga->copy();
+                        else
+                            area->copy();
+                    })
+        ->setEnabled(selezione);
     QAction* incolla = menu->addAction(QStringLiteral("&Incolla"), this, [this] {
         incollaFiltrato(QApplication::clipboard()->text());
     });
     incolla->setObjectName(QStringLiteral("edit-paste"));
     incolla->setEnabled(modificabile && !QApplication::clipboard()->text().isEmpty());
-    menu->addAction(QStringLiteral("&Elimina"), this, [this] {
-        if (riga)
-            riga->del();
-        else
-            area->textCursor().removeSelectedText();
-    })->setEnabled(modificabile && selezione);
+    menu->addAction(QStringLiteral("&Elimina"), this,
+                    [this] {
+                        if (riga)
+                            riga->del();
+                        else
+                            area->textCursor().removeSelectedText();
+                    })
+        ->setEnabled(modificabile && selezione);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Seleziona &tutto"), this, [this] {
         if (riga)
@@ -302,16 +298,13 @@ bool CasellaTesto::tastoPremuto(QKeyEvent* e) {
         return false;
     } else {
         codice = Cp1252::codice(e->text().front());
-        if (codice < 0)
-            codice = 256;
+        if (codice < 0) codice = 256;
     }
 
     const int risultato = KeyPress ? KeyPress(codice) : codice;
-    if (risultato <= 0 || risultato > 255)
-        return true;
+    if (risultato <= 0 || risultato > 255) return true;
     if (risultato == backspace) {
-        if (e->key() == Qt::Key_Backspace && !(e->modifiers() & Qt::ControlModifier))
-            return false;
+        if (e->key() == Qt::Key_Backspace && !(e->modifiers() & Qt::ControlModifier)) return false;
         QKeyEvent cancella(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QCoreApplication::sendEvent(editore(), &cancella);
         return true;
@@ -321,18 +314,15 @@ bool CasellaTesto::tastoPremuto(QKeyEvent* e) {
     if (area && lunghezzaEsterna(testoVisibile()) - lunghezzaSelezione() >= lunghezzaMassima)
         return true;
     const QString carattere = Cp1252::aQString(std::string(1, static_cast<char>(risultato)));
-    if (risultato == codice && e->text() == carattere)
-        return false;
-    if (riga && riga->text().size() - riga->selectedText().size() >= lunghezzaMassima)
-        return true;
+    if (risultato == codice && e->text() == carattere) return false;
+    if (riga && riga->text().size() - riga->selectedText().size() >= lunghezzaMassima) return true;
     inserisci(carattere);
     return true;
 }
 
 bool CasellaTesto::eventFilter(QObject* oggetto, QEvent* evento) {
     const bool sulViewport = area && oggetto == area->viewport();
-    if (oggetto != editore() && !sulViewport)
-        return QWidget::eventFilter(oggetto, evento);
+    if (oggetto != editore() && !sulViewport) return QWidget::eventFilter(oggetto, evento);
 
     switch (evento->type()) {
     case QEvent::ShortcutOverride: {
@@ -345,8 +335,7 @@ bool CasellaTesto::eventFilter(QObject* oggetto, QEvent* evento) {
         break;
     }
     case QEvent::KeyPress:
-        if (!sulViewport)
-            return tastoPremuto(static_cast<QKeyEvent*>(evento));
+        if (!sulViewport) return tastoPremuto(static_cast<QKeyEvent*>(evento));
         break;
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(evento);

@@ -12,8 +12,7 @@ constexpr std::array<char16_t, 32> alti = {
 };
 
 char16_t carattereDi(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F)
-        return alti[byte - 0x80];
+    if (byte >= 0x80 && byte <= 0x9F) return alti[byte - 0x80];
     return byte;
 }
 
@@ -31,11 +30,9 @@ QString aQString(const std::string& bytes) {
 
 int codice(QChar carattere) {
     const char16_t u = carattere.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
     for (std::size_t i = 0; i < alti.size(); ++i)
-        if (alti[i] == u)
-            return int(0x80 + i);
+        if (alti[i] == u) return int(0x80 + i);
     return -1;
 }
 

@@ -17,6 +17,8 @@ std::string daQString(const QString& testo);
 int codice(QChar carattere);
 
 // UTF-8 source literals (the program's own Italian texts).
-inline QString utf8(const std::string& testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
+inline QString utf8(const std::string& testo) {
+    return QString::fromUtf8(testo.data(), qsizetype(testo.size()));
+}
 
 } // namespace Cp1252

@@ -16,7 +16,8 @@ public:
 
     void accept() override {
         const QStringList scelti = selectedFiles();
-        if (percorsoEsistente && !scelti.isEmpty() && !QFileInfo(scelti.constFirst()).absoluteDir().exists()) {
+        if (percorsoEsistente && !scelti.isEmpty() &&
+            !QFileInfo(scelti.constFirst()).absoluteDir().exists()) {
             QMessageBox::warning(this, windowTitle(),
                                  QStringLiteral("La cartella indicata non esiste."));
             return;
@@ -39,7 +40,8 @@ bool mostra(CommonDialog& d, bool salva) {
     // configuration gets its file.
     const bool deveEsistere = !salva && (d.Flags & FlagFile::fileEsistente);
     dialogo.setFileMode(deveEsistere ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite, !(d.Flags & FlagFile::confermaSovrascrittura));
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite,
+                      !(d.Flags & FlagFile::confermaSovrascrittura));
     dialogo.setDirectory(d.InitDir);
 
     QStringList filtri;
@@ -51,14 +53,17 @@ bool mostra(CommonDialog& d, bool salva) {
         dialogo.selectNameFilter(filtri[d.FilterIndex - 1]);
     dialogo.setDefaultSuffix(d.DefaultExt);
 
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return false;
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
     d.FileName = dialogo.selectedFiles().constFirst();
     return true;
 }
 
 } // namespace
 
-bool FinestraFileQt::ShowOpen(CommonDialog& dialogo) { return mostra(dialogo, false); }
+bool FinestraFileQt::ShowOpen(CommonDialog& dialogo) {
+    return mostra(dialogo, false);
+}
 
-bool FinestraFileQt::ShowSave(CommonDialog& dialogo) { return mostra(dialogo, true); }
+bool FinestraFileQt::ShowSave(CommonDialog& dialogo) {
+    return mostra(dialogo, true);
+}

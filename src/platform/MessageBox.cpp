@@ -11,11 +11,21 @@ int FinestraMessaggiQt::MsgBox(const QString& testo, int stile, const QString& t
     box.setWindowTitle(titolo);
     box.setText(testo);
     switch (stile & 0x70) {
-    case Stile::critico: box.setIcon(QMessageBox::Critical); break;
-    case Stile::domanda: box.setIcon(QMessageBox::Question); break;
-    case Stile::esclamazione: box.setIcon(QMessageBox::Warning); break;
-    case Stile::informazione: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case Stile::critico:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Stile::domanda:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Stile::esclamazione:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Stile::informazione:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     switch (stile & 7) {
     case Stile::siNoAnnulla:
@@ -33,9 +43,13 @@ int FinestraMessaggiQt::MsgBox(const QString& testo, int stile, const QString& t
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Risposta::si;
-    case QMessageBox::No: return Risposta::no;
-    case QMessageBox::Cancel: return Risposta::annulla;
-    default: return Risposta::ok;
+    case QMessageBox::Yes:
+        return Risposta::si;
+    case QMessageBox::No:
+        return Risposta::no;
+    case QMessageBox::Cancel:
+        return Risposta::annulla;
+    default:
+        return Risposta::ok;
     }
 }

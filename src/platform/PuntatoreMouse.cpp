@@ -18,6 +18,8 @@ void imposta(int nuovo) {
     corrente = nuovo == clessidra ? clessidra : predefinito;
 }
 
-int valore() { return corrente; }
+int valore() {
+    return corrente;
+}
 
 } // namespace PuntatoreMouse

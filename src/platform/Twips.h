@@ -5,7 +5,11 @@ namespace Twips {
 
 inline constexpr int perPixel = 15;
 
-constexpr int aPixel(double twips) { return static_cast<int>(twips / perPixel + (twips >= 0 ? 0.5 : -0.5)); }
-constexpr double daPixel(double pixel) { return pixel * perPixel; }
+constexpr int aPixel(double twips) {
+    return static_cast<int>(twips / perPixel + (twips >= 0 ? 0.5 : -0.5));
+}
+constexpr double daPixel(double pixel) {
+    return pixel * perPixel;
+}
 
 } // namespace Twips

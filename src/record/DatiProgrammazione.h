@@ -52,12 +52,12 @@ struct DatiProgrammazione {
     std::string numeroCentroServizi; // Combo1's text, with its leading "+"
 
     // "INGRESSI"
-    std::string messaggioDatiUtente;                       // Text6
-    std::array<std::string, 4> messaggioIngresso;          // Text4(0..3)
-    std::string messaggioAperto;                           // Text4(4), "Ingresso 5"
-    std::string messaggioChiuso;                           // Text4(5), "Ingresso 5"
-    std::string messaggioBatteria;                         // Text4(6), "Batteria Scarica"
-    std::array<NumeroTelefono, numeroNumeri> numeri;       // Text3(k) with Option1..4(k)
+    std::string messaggioDatiUtente;                 // Text6
+    std::array<std::string, 4> messaggioIngresso;    // Text4(0..3)
+    std::string messaggioAperto;                     // Text4(4), "Ingresso 5"
+    std::string messaggioChiuso;                     // Text4(5), "Ingresso 5"
+    std::string messaggioBatteria;                   // Text4(6), "Batteria Scarica"
+    std::array<NumeroTelefono, numeroNumeri> numeri; // Text3(k) with Option1..4(k)
 
     // "USCITE", output u = 0..3
     std::array<std::string, numeroUscite> codiceAttivazione;       // Text1(u)

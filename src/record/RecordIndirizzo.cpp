@@ -20,6 +20,10 @@ std::string RecordIndirizzo::aLarghezza(const std::string& testo, std::size_t la
     return campo;
 }
 
-int RecordIndirizzo::valoreIndirizzo() const { return valoreDecimale(indirizzo); }
+int RecordIndirizzo::valoreIndirizzo() const {
+    return valoreDecimale(indirizzo);
+}
 
-int RecordIndirizzo::valoreNumeroByte() const { return valoreDecimale(numeroByte); }
+int RecordIndirizzo::valoreNumeroByte() const {
+    return valoreDecimale(numeroByte);
+}

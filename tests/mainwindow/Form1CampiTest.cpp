@@ -64,8 +64,7 @@ protected:
     }
     void mostra(QWidget* w) {
         for (int i = 0; i < f->SSTab1->count(); ++i)
-            if (f->SSTab1->widget(i)->isAncestorOf(w))
-                f->SSTab1->setCurrentIndex(i);
+            if (f->SSTab1->widget(i)->isAncestorOf(w)) f->SSTab1->setCurrentIndex(i);
         w->setFocus(Qt::TabFocusReason);
     }
 
@@ -90,8 +89,7 @@ TEST_F(Form1Campi, TypedKeysGoThroughTheFilterOfTheirBox) {
     };
     for (const auto& [casella, classe] : caselle()) {
         for (const Caso& c : casi) {
-            if (c.classe != classe)
-                continue;
+            if (c.classe != classe) continue;
             casella->impostaTesto({});
             digita(casella, c.tasti);
             EXPECT_EQ(QString::fromStdString(casella->testo()), c.atteso.left(casella->maxLength()))
@@ -134,7 +132,8 @@ TEST_F(Form1Campi, EnterAndControlCodesAreDroppedBackspaceAndArrowsWork) {
 TEST_F(Form1Campi, TypingStopsAtTheMaximumLength) {
     for (const auto& [casella, classe] : caselle()) {
         casella->impostaTesto({});
-        const QString molti(casella->maxLength() + 3, classe == 'D' ? QLatin1Char('7') : QLatin1Char('x'));
+        const QString molti(casella->maxLength() + 3,
+                            classe == 'D' ? QLatin1Char('7') : QLatin1Char('x'));
         digita(casella, molti);
         EXPECT_EQ(int(casella->testo().size()), casella->maxLength());
     }
@@ -149,7 +148,7 @@ TEST_F(Form1Campi, PasteGoesThroughTheFilterAndTheMaximumLength) {
     mostra(numero);
     numero->impostaTesto("9");
     QTest::keyClick(numero->editore(), Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(numero->testo(), "9390212345678"); // 13 digits at most
+    EXPECT_EQ(numero->testo(), "9390212345678");                        // 13 digits at most
     QTest::keyClick(numero->editore(), Qt::Key_V, Qt::ControlModifier); // dropped, no paste
     EXPECT_EQ(numero->testo(), "9390212345678");
 
@@ -161,13 +160,11 @@ TEST_F(Form1Campi, PasteGoesThroughTheFilterAndTheMaximumLength) {
     emit codice->editore()->customContextMenuRequested(QPoint(2, 2));
     QMenu* menu = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
-            menu = m;
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
     ASSERT_NE(menu, nullptr);
     QAction* incolla = nullptr;
     for (QAction* a : menu->actions())
-        if (a->objectName() == QLatin1String("edit-paste"))
-            incolla = a;
+        if (a->objectName() == QLatin1String("edit-paste")) incolla = a;
     ASSERT_NE(incolla, nullptr);
     incolla->trigger();
     menu->close();
@@ -257,8 +254,8 @@ TEST_F(Form1Campi, CtrlShortcutsReachTheWindowFromEveryBox) {
 }
 
 TEST_F(Form1Campi, InputMethodTextGoesThroughTheFilter) {
-    for (auto [casella, atteso] : {std::pair{f->Text8, "1"}, std::pair{f->Text1[0], "1A"},
-                                   std::pair{f->Text5[6], "1a"}}) {
+    for (auto [casella, atteso] :
+         {std::pair{f->Text8, "1"}, std::pair{f->Text1[0], "1A"}, std::pair{f->Text5[6], "1a"}}) {
         mostra(casella);
         casella->impostaTesto({});
         EXPECT_FALSE(casella->editore()->inputMethodQuery(Qt::ImEnabled).toBool());

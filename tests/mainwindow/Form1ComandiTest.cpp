@@ -6,16 +6,16 @@
 #include "platform/MessageBox.h"
 #include "platform/PulsanteOpzione.h"
 #include "platform/PuntatoreMouse.h"
+#include "record/FileProgrammazione.h"
 #include <QTabWidget>
 #include <QWindow>
-#include "record/FileProgrammazione.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 namespace {
@@ -45,8 +45,7 @@ protected:
     int domande() const {
         int n = 0;
         for (const MessaggioMostrato& m : prova.messaggi.mostrati)
-            if (m.testo == domanda)
-                ++n;
+            if (m.testo == domanda) ++n;
         return n;
     }
 
@@ -85,7 +84,8 @@ TEST_F(Form1Comandi, SaveOfANewConfigurationAsksForANameThenSavesIntoIt) {
     EXPECT_EQ(f->datiModificati, 0);
     const QByteArray salvato = leggi(percorso);
     ASSERT_EQ(salvato.size(), 1276);
-    EXPECT_EQ(LeggiProgrammazione(std::string_view(salvato.constData(), 1276)), f->configurazione());
+    EXPECT_EQ(LeggiProgrammazione(std::string_view(salvato.constData(), 1276)),
+              f->configurazione());
 
     // Nothing changed since: a second "Salva" writes nothing.
     QFile::remove(percorso);
@@ -124,9 +124,10 @@ TEST_F(Form1Comandi, FileBytesComeBackUnchanged) {
     auto metti = [&](std::size_t posizione, const std::string& testo) {
         bytes.replace(posizione, testo.size(), testo);
     };
-    metti(0, "\x81\x8d\xe8\xff\x92\xa0 ok\t");                     // Text5(0)
-    metti(155, "uno\r\ndue\nTre\rquattro\xa0\x81\t\x01 fine\r");   // the notes
-    metti(1176, "a\xa0\xa0" "b\r\n\r\nc");                          // Text6
+    metti(0, "\x81\x8d\xe8\xff\x92\xa0 ok\t");                   // Text5(0)
+    metti(155, "uno\r\ndue\nTre\rquattro\xa0\x81\t\x01 fine\r"); // the notes
+    metti(1176, "a\xa0\xa0"
+                "b\r\n\r\nc"); // Text6
     for (int k = 0; k < 24; ++k)
         bytes[std::size_t(970 + k)] = '0';
     metti(455, f->Combo1->itemText(0).toStdString());
@@ -223,7 +224,8 @@ TEST_F(Form1Comandi, OpenOfAnUnreadableFileKeepsTheFieldsAndNamesTheFile) {
     f->Command1_Click(3);
     EXPECT_EQ(titoloDurante, titoloCon(QStringLiteral("manca.prg"))) << "title set before reading";
     ASSERT_EQ(prova.messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(prova.messaggi.mostrati[0].testo, QStringLiteral("Impossibile aprire il file: ") + percorso);
+    EXPECT_EQ(prova.messaggi.mostrati[0].testo,
+              QStringLiteral("Impossibile aprire il file: ") + percorso);
     EXPECT_EQ(prova.messaggi.mostrati[0].stile, 0);
     EXPECT_EQ(prova.messaggi.mostrati[0].titolo, QStringLiteral("Quorvane"));
     EXPECT_EQ(f->Text7->testo(), "ABC");
@@ -255,7 +257,8 @@ TEST_F(Form1Comandi, AFailedSaveKeepsTheFlagAndTheOldFile) {
 
     EXPECT_EQ(leggi(percorso), QByteArray("contenuto precedente"));
     ASSERT_EQ(prova.messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(prova.messaggi.mostrati[0].testo, QStringLiteral("Impossibile aprire il file: ") + percorso);
+    EXPECT_EQ(prova.messaggi.mostrati[0].testo,
+              QStringLiteral("Impossibile aprire il file: ") + percorso);
     EXPECT_EQ(f->datiModificati, -1);
     EXPECT_EQ(f->windowTitle(), titoloCon(QStringLiteral("vecchio.prg")));
     EXPECT_FALSE(f->fileNuovo);

@@ -7,14 +7,13 @@ TEST(RegoleCampi, FiltersByClass) {
         int codice, cifre, stampabili, maiuscole;
     };
     const Caso casi[] = {
-        {8, 8, 8, 8},         // Backspace in every box
+        {8, 8, 8, 8}, // Backspace in every box
         {'0', '0', '0', '0'}, {'9', '9', '9', '9'}, {'/', 0, '/', '/'}, {':', 0, ':', ':'},
         {' ', 0, ' ', ' '},   {'~', 0, '~', '~'},   {'a', 0, 'a', 'A'}, {'z', 0, 'z', 'Z'},
-        {'{', 0, '{', '{'},   {'`', 0, '`', '`'},   {'A', 0, 'A', 'A'},
-        {13, 0, 0, 0},        // Enter
-        {22, 0, 0, 0},        // Ctrl+V
+        {'{', 0, '{', '{'},   {'`', 0, '`', '`'},   {'A', 0, 'A', 'A'}, {13, 0, 0, 0}, // Enter
+        {22, 0, 0, 0},                                                                 // Ctrl+V
         {31, 0, 0, 0},        {127, 0, 0, 0},       {0xE8, 0, 0, 0}, // an accented letter
-        {256, 0, 0, 0},       // a character outside the 8-bit set
+        {256, 0, 0, 0}, // a character outside the 8-bit set
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(RegoleCampi::cifre(c.codice), c.cifre) << c.codice;

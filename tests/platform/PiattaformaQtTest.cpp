@@ -88,7 +88,8 @@ TEST(PuntatoreMouse, OneSettingForAllWindows) {
 TEST(FinestraFileQt, DialogsAreSetUpFromTheSettings) {
     QTemporaryDir cartella;
     CommonDialog d;
-    d.Flags = FlagFile::confermaSovrascrittura | FlagFile::percorsoEsistente | FlagFile::fileEsistente;
+    d.Flags =
+        FlagFile::confermaSovrascrittura | FlagFile::percorsoEsistente | FlagFile::fileEsistente;
     d.InitDir = cartella.path();
     d.Filter = QStringLiteral("File di Programmazione (.prg)|*.prg");
     d.FilterIndex = 1;

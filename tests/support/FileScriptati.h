@@ -24,12 +24,10 @@ public:
 private:
     bool mostra(CommonDialog& d, bool salva) {
         mostrati.push_back({salva, d});
-        if (scelte.empty())
-            return false;
+        if (scelte.empty()) return false;
         const std::optional<QString> scelta = scelte.front();
         scelte.pop_front();
-        if (!scelta)
-            return false;
+        if (!scelta) return false;
         d.FileName = *scelta;
         return true;
     }

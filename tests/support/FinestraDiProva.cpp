@@ -5,8 +5,7 @@
 FinestraDiProva::FinestraDiProva(Profilo profilo_, const std::optional<std::string>& iniContenuto,
                                  bool scriviIni)
     : profilo(profilo_) {
-    if (!scriviIni)
-        return;
+    if (!scriviIni) return;
     const QString destinazione = cartellaProgramma.filePath(QStringLiteral("Quorvane.ini"));
     if (iniContenuto) {
         QFile f(destinazione);

@@ -25,8 +25,7 @@ public:
 
     int MsgBox(const QString& testo, int stile, const QString& titolo) override {
         mostrati.push_back({testo, stile, titolo});
-        if (durante)
-            durante();
+        if (durante) durante();
         if (!risposte.empty()) {
             const int r = risposte.front();
             risposte.pop_front();
