@@ -132,15 +132,9 @@ void Form1::Command1_Click(int Index) {
 
 void Form1::Form_QueryUnload(bool& Cancel) {
     if (erroreFatale != 0) return;
-    if (datiModificati != 0) {
-        const int risposta =
-            servizi.messaggi->MsgBox(QStringLiteral("Salvare le modifiche apportate ?"),
-                                     Stile::siNoAnnulla | Stile::critico, QStringLiteral("Avviso"));
-        if (risposta == Risposta::annulla) {
-            Cancel = true;
-            return;
-        }
-        if (risposta == Risposta::si) Command1_Click(4);
+    if (!domandaSalvataggio()) {
+        Cancel = true;
+        return;
     }
     if (servizi.messaggi->MsgBox(QStringLiteral("Si vuol terminare l'esecuzione del programma?"),
                                  Stile::siNo | Stile::domanda,
