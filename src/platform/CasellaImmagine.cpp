@@ -52,10 +52,11 @@ void CasellaImmagine::impostaBordo(bool singolo) {
     update();
 }
 
+// A new background clears the picture, as the image made before it holds the old one.
 void CasellaImmagine::impostaColori(const QColor& sfondo, const QColor& primoPiano) {
     coloreSfondo = sfondo;
     colorePrimoPiano = primoPiano;
-    update();
+    Cls();
 }
 
 void CasellaImmagine::impostaFigura(const QImage& figura, bool prendiDimensione) {
@@ -171,6 +172,12 @@ void CasellaImmagine::mousePressEvent(QMouseEvent* evento) {
     const QPointF p = evento->position() - areaDisegno().topLeft();
     emit MouseDown(pulsante(evento->button()), tasti(evento->modifiers()), Twips::daPixel(p.x()),
                    Twips::daPixel(p.y()));
+}
+
+// The second press of a double click is no click: it gives neither MouseDown nor Click, so a
+// double click on a page zooms once instead of zooming in and straight out again.
+void CasellaImmagine::mouseDoubleClickEvent(QMouseEvent*) {
+    premutoSinistro = false;
 }
 
 // Up before Click, as a click is seen: the pressed look goes before the click's action.

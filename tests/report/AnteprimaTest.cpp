@@ -6,9 +6,11 @@
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -233,6 +235,50 @@ TEST_P(AnteprimaQuorvane1, LaysTheViewportOutToTheWindow) {
     // In front of the canvases.
     EXPECT_GT(a->VScroll1->parentWidget()->children().indexOf(a->VScroll1),
               a->VScroll1->parentWidget()->children().indexOf(a->Picture3));
+}
+
+TEST_P(AnteprimaTest, ADoubleClickOnAPageZoomsOnceAndOnAnArrowTurnsThePageOnce) {
+    // Through the window, as a user's double click comes: its second press lands on whatever
+    // the first one showed under the pointer.
+    QWindow* finestra = a->windowHandle();
+    const QPoint pagina = a->Picture1->mapTo(a, a->Picture1->rect().center());
+    QTest::mouseDClick(finestra, Qt::LeftButton, Qt::NoModifier, pagina);
+    EXPECT_EQ(a->vistaIntera, 0) << "zoomed in, not in and out again";
+    EXPECT_TRUE(a->Picture7->isVisible());
+
+    const QPoint freccia = a->Picture4[1]->mapTo(a, a->Picture4[1]->rect().center());
+    int giu = 0, clic = 0;
+    QObject::connect(a->Picture4[1], &CasellaImmagine::MouseDown, [&] { ++giu; });
+    QObject::connect(a->Picture4[1], &CasellaImmagine::Click, [&] { ++clic; });
+    QTest::mouseDClick(finestra, Qt::LeftButton, Qt::NoModifier, freccia);
+    EXPECT_EQ(a->paginaCorrente, 2);
+    EXPECT_EQ(clic, 1);
+    EXPECT_EQ(giu, 1) << "the second press is no MouseDown";
+    EXPECT_TRUE(a->Picture4[1]->figura() == a->Picture6[0]->figura()) << "raised";
+    EXPECT_EQ(a->vistaIntera, 0);
+}
+
+// The pages take the window background of the palette, which a desktop theme may make other
+// than white.
+TEST(AnteprimaColori, ThePagesShowTheirBackgroundEverywhereInAnyPalette) {
+    struct Tema {
+        QPalette prima = QApplication::palette();
+        ~Tema() { QApplication::setPalette(prima); }
+    } tema;
+    const QColor fondo(255, 250, 205);
+    QPalette chiara = tema.prima;
+    chiara.setColor(QPalette::Base, fondo);
+    QApplication::setPalette(chiara);
+
+    ProvaReport prova;
+    Anteprima* a = prova.apriAnteprima();
+    ASSERT_NE(a, nullptr);
+    a->Command1[3]->click();
+    for (CasellaImmagine* p : {a->Picture1, a->Picture8}) {
+        const QImage& img = p->immagine();
+        for (const QPoint angolo : {QPoint(1, 1), QPoint(img.width() - 2, img.height() - 2)})
+            EXPECT_EQ(img.pixelColor(angolo), fondo) << angolo.x() << "," << angolo.y();
+    }
 }
 
 TEST_P(AnteprimaTest, EveryWayOfClosingEnablesTheMainWindowAndLeavesTheHourglass) {
