@@ -31,6 +31,8 @@ void Form1::comandoStampa() {
     // Returns once the printing window has printed both pages and gone.
     comandiStampa(*this).mostraStatoStampa(true);
     setEnabled(true);
+    // Not every window manager hands the activation back when a dialog closes.
+    activateWindow();
 }
 
 void Form1::comandoAnteprima() {

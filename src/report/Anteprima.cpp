@@ -226,4 +226,11 @@ void Anteprima::closeEvent(QCloseEvent* evento) {
 void Anteprima::Form_Unload() {
     PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
     finestraPrincipale->setEnabled(true);
+    // The main window's activation restores the pointer. Not every window manager hands the
+    // activation back; and a main window that holds it already (given back by a window that
+    // closed over it) gets no new one, so the pointer is restored here as it would do.
+    if (finestraPrincipale->isActiveWindow())
+        PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
+    else
+        finestraPrincipale->activateWindow();
 }

@@ -34,6 +34,13 @@ void ComandiStampa::mostraStatoStampa(bool modale) {
         PosizioneFinestra::davantiA(stato, finestraPrincipale);
         // Unloaded from here on, even before it is deleted: a new request loads a new one.
         connect(stato, &statoStampa::scaricata, this, [this] { stato = nullptr; });
+        // Shown from the preview: the preview takes the keyboard again once the window has
+        // gone, whatever the window manager does (the window is the main window's transient).
+        if (!modale)
+            connect(stato, &statoStampa::scaricata, this, [this] {
+                if (finestraAnteprima && finestraAnteprima->isVisible())
+                    finestraAnteprima->activateWindow();
+            });
         // Told once the window has gone and its opener is enabled again.
         connect(
             stato, &statoStampa::scaricata, this,

@@ -289,19 +289,33 @@ TEST_P(AnteprimaTest, EveryWayOfClosingEnablesTheMainWindowAndLeavesTheHourglass
             ASSERT_NE(a, nullptr);
         }
         QPointer<Anteprima> guardia(a);
+        // The user works in the preview.
+        a->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(a));
         if (modo == 0)
             a->Command1[0]->click();
-        else if (modo == 1) {
-            a->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+        else if (modo == 1)
             QTest::keyClick(a, Qt::Key_Escape);
-        } else
+        else
             a->close();
         EXPECT_TRUE(prova.form.isEnabled());
         EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::clessidra);
+        // Until the main window is active again, whether or not a window manager hands it back.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&prova.form));
+        EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito);
         EXPECT_TRUE(QTest::qWaitFor([&] { return guardia.isNull(); }, 2000)) << "unloaded";
         a = nullptr;
     }
+}
+
+// A window that closed over the preview may have handed the activation to the main window
+// already; no activation comes when the preview closes, and the pointer is restored all the same.
+TEST_P(AnteprimaTest, ClosingWhileTheMainWindowIsActiveAlreadyRestoresThePointer) {
+    prova.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&prova.form));
+    a->close();
+    EXPECT_TRUE(prova.form.isEnabled());
+    EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito);
 }
 
 INSTANTIATE_TEST_SUITE_P(Build, AnteprimaTest,

@@ -59,6 +59,7 @@ TEST(Stampa, ToolbarShowsThePrintingWindowModalForASecondThenPrintsBothPages) {
     EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito);
     EXPECT_TRUE(QTest::qWaitFor([&] { return p.finestraStampa() == nullptr; }, 2000));
     EXPECT_TRUE(p.prova.messaggi.mostrati.empty());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&p.form)) << "the keyboard back on the main window";
 }
 
 TEST(Stampa, EachPrintFromTheToolbarTakesANewSnapshot) {
@@ -107,6 +108,7 @@ TEST(Stampa, PreviewPrintsItsOwnSnapshotOnceWhilePressedTwice) {
     ProvaReport p;
     Anteprima* a = p.apriAnteprima();
     ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a));
     p.form.Text5[0]->impostaTesto("Bianchi Anna");
 
     a->Command1[5]->click();
@@ -133,6 +135,7 @@ TEST(Stampa, PreviewPrintsItsOwnSnapshotOnceWhilePressedTwice) {
     EXPECT_EQ(a->vistaIntera, 1);
     EXPECT_EQ(a->paginaCorrente, 1);
     EXPECT_FALSE(p.form.isEnabled()) << "the preview is still open";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(a)) << "the keyboard back on the preview";
 }
 
 TEST(Stampa, ClosingThePreviewDuringTheWaitDoesNotStopThePrint) {
