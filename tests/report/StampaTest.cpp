@@ -120,10 +120,13 @@ TEST(Stampa, PreviewPrintsItsOwnSnapshotOnceWhilePressedTwice) {
     EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::clessidra);
     EXPECT_EQ(p.stampante.lavoriFiniti, 0);
 
-    const int rimasto = s->Timer1->remainingTime();
+    // Pressed again once part of the wait has gone: a wait started again would have all of it.
+    const QPointer<statoStampa> guardia(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !guardia || s->Timer1->remainingTime() < 900; }));
+    ASSERT_TRUE(guardia);
     a->Command1[5]->click();
     EXPECT_EQ(p.finestraStampa(), s) << "the same window, not a second one";
-    EXPECT_LE(s->Timer1->remainingTime(), rimasto) << "the wait is not started again";
+    EXPECT_LT(s->Timer1->remainingTime(), 900) << "the wait is not started again";
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.stampante.lavoriFiniti > 0; }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return p.finestraStampa() == nullptr; }, 2000));
