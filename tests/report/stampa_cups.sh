@@ -8,6 +8,11 @@ programma="$1"
 coda=QuorvaneReport
 saltato=77
 
+# The spooler's answers are read as text, so they must not come in the user's language.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+PATH=$PATH:/usr/sbin:/sbin
+
 if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: starting the spooler and adding a printer need root"
     exit $saltato
@@ -24,17 +29,27 @@ for file in "$conf" "$ppd"; do
     [ -f "$file" ] || { echo "missing $file: scripts/install-deps.sh installs it" >&2; exit 1; }
 done
 
+# One run at a time on a machine: two runs would share the queue, the output folder and the
+# spooler one of them started.
+if command -v flock >/dev/null; then
+    exec 9>/tmp/quorvane-report-spooler.lock
+    flock -w 240 9 || { echo "another run of this test holds the spooler" >&2; exit 1; }
+fi
+
 lavoro=$(mktemp -d)
 pid_spooler=""
 predefinita_prima=""
 coda_aggiunta=0
-pdf=""
+nuovi=()
 pulizia() {
-    if [ -n "$pdf" ]; then rm -f "$pdf"; fi
+    if [ ${#nuovi[@]} -gt 0 ]; then rm -f "${nuovi[@]}"; fi
     if [ "$coda_aggiunta" = 1 ]; then lpadmin -x "$coda" || true; fi
     if [ -n "$predefinita_prima" ]; then lpadmin -d "$predefinita_prima" || true; fi
     if [ -n "$pid_spooler" ]; then
+        # Stopped by its own id, and killed if it does not end within ten seconds.
         kill "$pid_spooler" 2>/dev/null || true
+        for _ in $(seq 100); do kill -0 "$pid_spooler" 2>/dev/null || break; sleep 0.1; done
+        kill -KILL "$pid_spooler" 2>/dev/null || true
         wait "$pid_spooler" 2>/dev/null || true
     fi
     rm -rf "$lavoro"
@@ -45,18 +60,31 @@ in_funzione() { lpstat -r 2>/dev/null | grep -qx "scheduler is running"; }
 
 # One spooler only: ours runs just for this test, and only when none runs already.
 if ! in_funzione; then
-    cupsd -f >"$lavoro/cupsd.log" 2>&1 &
+    # Without the lock's descriptor, which a spooler left running would hold for ever.
+    cupsd -f </dev/null >"$lavoro/cupsd.log" 2>&1 9>&- &
     pid_spooler=$!
-    for _ in $(seq 100); do in_funzione && break; sleep 0.1; done
+    for _ in $(seq 300); do in_funzione && break; sleep 0.1; done
     in_funzione || { echo "the spooler did not start" >&2; cat "$lavoro/cupsd.log" >&2; exit 1; }
 fi
 
-predefinita_prima=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+predefinita_prima=$(env -u PRINTER -u LPDEST lpstat -d 2>/dev/null |
+    sed -n 's/^system default destination: //p')
 coda_aggiunta=1
 # With the default filters the PDF's text cannot be extracted; pdftocairo keeps it.
-lpadmin -p "$coda" -E -v cups-pdf:/ -P "$ppd" \
-    -o pdftops-renderer-default=pdftocairo -o TitlePref=1 2>/dev/null
+if ! lpadmin -p "$coda" -E -v cups-pdf:/ -P "$ppd" \
+    -o pdftops-renderer-default=pdftocairo -o TitlePref=1 2>"$lavoro/lpadmin.log"; then
+    echo "the PDF printer could not be added:" >&2
+    cat "$lavoro/lpadmin.log" >&2
+    exit 1
+fi
 lpadmin -d "$coda"
+# PRINTER and LPDEST, and a Default line of an lpoptions file, would override the default.
+predefinita=$(env -u PRINTER -u LPDEST lpstat -d 2>/dev/null |
+    sed -n 's/^system default destination: //p')
+if [ "$predefinita" != "$coda" ]; then
+    echo "the program would print on ${predefinita:-no printer}, not on $coda (an lpoptions file?)" >&2
+    exit 1
+fi
 
 # cups-pdf writes into the Out folder of its configuration, under the job owner's home.
 uscita=$(awk '$1 == "Out" { print $2 }' "$conf")
@@ -67,8 +95,7 @@ uscita=${uscita//'${USER}'/$(id -un)}
 mkdir -p "$uscita"
 touch "$lavoro/prima"
 
-# PRINTER and LPDEST would override the default printer.
-env -u PRINTER -u LPDEST "$programma"
+env -u PRINTER -u LPDEST "$programma" </dev/null 9>&-
 
 # A job's file appears, empty, before the job ends: wait for the queue, not for the file.
 for _ in $(seq 600); do
