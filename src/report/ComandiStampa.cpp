@@ -6,12 +6,16 @@
 #include "report/Anteprima.h"
 #include "report/statoStampa.h"
 
+#include <QEvent>
+
 ComandiStampa::ComandiStampa(Profilo profilo_, const DatiStampa& datiStampa_,
                              std::function<bool()> stampaDati_, FinestraMessaggi* messaggi_,
                              QWidget* finestraPrincipale_)
     : QObject(finestraPrincipale_), profilo(profilo_), datiStampa(datiStampa_),
       stampaDati(std::move(stampaDati_)), messaggi(messaggi_),
-      finestraPrincipale(finestraPrincipale_) {}
+      finestraPrincipale(finestraPrincipale_) {
+    finestraPrincipale->installEventFilter(this);
+}
 
 // The windows have no parent widget, so that disabling the main window leaves them enabled.
 ComandiStampa::~ComandiStampa() {
@@ -25,6 +29,19 @@ statoStampa* ComandiStampa::finestraStampa() const {
 
 Anteprima* ComandiStampa::anteprima() const {
     return finestraAnteprima;
+}
+
+// A disabled window's close button does nothing, and the main window is disabled while the
+// preview is open. Qt still hands a disabled window the window manager's close request (only
+// the modal printing window blocks it): the closing questions would then run under the
+// preview, and the program could end with the preview on the screen.
+bool ComandiStampa::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == finestraPrincipale && evento->type() == QEvent::Close &&
+        !finestraPrincipale->isEnabled() && finestraAnteprima && finestraAnteprima->isVisible()) {
+        evento->ignore();
+        return true;
+    }
+    return QObject::eventFilter(oggetto, evento);
 }
 
 void ComandiStampa::mostraStatoStampa(bool modale) {

@@ -31,6 +31,10 @@ public:
     statoStampa* finestraStampa() const;
     Anteprima* anteprima() const;
 
+protected:
+    // Keeps the main window from closing while the preview holds it disabled.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
     void stampaNonRiuscita();
 

@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
@@ -85,6 +86,14 @@ protected:
     Anteprima* a = nullptr;
     std::array<QImage, 3> intera, zoom;
 };
+
+// The window manager's close request, as it reaches a window on the screen; true when the
+// window let itself be closed.
+bool chiudiDalGestore(QWidget& finestra) {
+    QCloseEvent richiesta;
+    QCoreApplication::sendEvent(finestra.windowHandle(), &richiesta);
+    return richiesta.isAccepted();
+}
 
 std::string nomeProfilo(const testing::TestParamInfo<Profilo>& i) {
     return i.param == Profilo::Quorvane1 ? "Quorvane1" : "Quorvane2";
@@ -306,6 +315,22 @@ TEST_P(AnteprimaTest, EveryWayOfClosingEnablesTheMainWindowAndLeavesTheHourglass
         EXPECT_TRUE(QTest::qWaitFor([&] { return guardia.isNull(); }, 2000)) << "unloaded";
         a = nullptr;
     }
+}
+
+TEST_P(AnteprimaTest, TheMainWindowsCloseButtonDoesNothingWhileThePreviewIsOpen) {
+    prova.form.datiModificati = 0;
+    EXPECT_FALSE(chiudiDalGestore(prova.form));
+    EXPECT_TRUE(prova.prova.messaggi.mostrati.empty()) << "no closing question under the preview";
+    EXPECT_TRUE(prova.form.isVisible());
+    EXPECT_TRUE(a->isVisible());
+
+    // With the preview closed the close button asks again.
+    a->Command1[0]->click();
+    prova.prova.messaggi.risposte = {Risposta::no};
+    EXPECT_FALSE(chiudiDalGestore(prova.form));
+    ASSERT_EQ(prova.prova.messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(prova.prova.messaggi.mostrati[0].testo,
+              QStringLiteral("Si vuol terminare l'esecuzione del programma?"));
 }
 
 // A window that closed over the preview may have handed the activation to the main window
