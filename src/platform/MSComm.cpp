@@ -50,10 +50,22 @@ int numeroErroreApertura(QSerialPort::SerialPortError errore, int erroreAccesso)
     case QSerialPort::ResourceError:
         return MSComm::nonPresente;
     // Qt reports both a lock held by another program and a device the user may not open as a
-    // permission error; only the second one is refused by access(2).
+    // permission error; only the second one is refused by access(2). Qt takes the lock before
+    // it opens the device, so a missing device that another program is trying at the same
+    // moment fails on the lock too: access(2) tells that it is missing.
     case QSerialPort::PermissionError:
-        return erroreAccesso == EACCES || erroreAccesso == EPERM ? MSComm::accessoNegato
-                                                                 : MSComm::inUso;
+        switch (erroreAccesso) {
+        case EACCES:
+        case EPERM:
+            return MSComm::accessoNegato;
+        case ENOENT:
+        case ENOTDIR:
+        case ENODEV:
+        case ENXIO:
+            return MSComm::nonPresente;
+        default:
+            return MSComm::inUso;
+        }
     case QSerialPort::OpenError:
         return MSComm::giaAperta;
     default:

@@ -1,7 +1,10 @@
 // The serial control over a real pseudo-terminal: settings, bytes, open errors, a hung-up line.
 #include "platform/MSComm.h"
+#include "support/DispositiviSenzaLinea.h"
 #include "support/PseudoTerminale.h"
 
+#include <QCoreApplication>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <cerrno>
@@ -25,6 +28,9 @@ protected:
 
 TEST_F(MSCommSuLinea, OpensAtTheDeviceSettingsAndDeliversOnlyWhatCameAfterTheOpen) {
     linea.scrivi("A"); // waiting from before the open
+    // The kernel hands the byte to the program's end a moment later; the open must find it
+    // there, or it would come after the open's clearing on a busy machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return linea.inAttesa() >= 1; }, 5000));
     ASSERT_EQ(porta.apri(), MSComm::nessunErrore);
     EXPECT_TRUE(porta.PortOpen());
 
@@ -69,13 +75,41 @@ TEST_F(MSCommSuLinea, TellsTheOpenErrorsApart) {
     EXPECT_EQ(altroProgramma.apri(), MSComm::inUso);
     EXPECT_FALSE(altroProgramma.PortOpen());
 
-    qputenv("QUORVANE_COM3", "/dev/quorvane-nessuna-porta");
+    const DispositiviSenzaLinea dispositivi;
+    qputenv("QUORVANE_COM3", QFile::encodeName(dispositivi.mancante()));
     altroProgramma.setCommPort(3);
     EXPECT_EQ(altroProgramma.apri(), MSComm::nonPresente);
-    qputenv("QUORVANE_COM3", "/dev/null"); // a device, but no serial line
+    qputenv("QUORVANE_COM3", QFile::encodeName(dispositivi.nonSeriale()));
     EXPECT_EQ(altroProgramma.apri(), MSComm::altroErrore);
     qunsetenv("QUORVANE_COM3");
     EXPECT_TRUE(porta.PortOpen());
+}
+
+TEST_F(MSCommSuLinea, AMissingDeviceThatAnotherProgramIsTryingIsStillMissing) {
+    // Qt takes a device's lock file before it opens the device. Where it keeps them shows by
+    // the lock of the open pseudo-terminal ("/dev/pts/N" is locked as "LCK..pts_N").
+    ASSERT_EQ(porta.apri(), MSComm::nessunErrore);
+    QString nomeLinea = linea.percorso().mid(5);
+    nomeLinea.replace(QLatin1Char('/'), QLatin1Char('_'));
+    QString cartellaBlocchi;
+    for (const char* c : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp",
+                          "/var/tmp", "/var/lock/lockdev", "/run/lock"})
+        if (cartellaBlocchi.isEmpty() &&
+            QFile::exists(QString::fromUtf8(c) + QStringLiteral("/LCK..") + nomeLinea))
+            cartellaBlocchi = QString::fromUtf8(c);
+    porta.chiudi();
+    if (cartellaBlocchi.isEmpty()) GTEST_SKIP() << "Qt's lock files are not where expected";
+
+    // Another program trying the same missing device at this moment holds its lock.
+    const QString nome =
+        QStringLiteral("quorvane-nessuna-") + QString::number(QCoreApplication::applicationPid());
+    QLockFile bloccoAltrui(cartellaBlocchi + QStringLiteral("/LCK..") + nome);
+    ASSERT_TRUE(bloccoAltrui.tryLock(0));
+    qputenv("QUORVANE_COM3", QFile::encodeName(QStringLiteral("/dev/") + nome));
+    MSComm altroProgramma;
+    altroProgramma.setCommPort(3);
+    EXPECT_EQ(altroProgramma.apri(), MSComm::nonPresente);
+    qunsetenv("QUORVANE_COM3");
 }
 
 TEST(MSComm, MapsQtErrorsAndAccessRightsToNumbers) {
@@ -89,6 +123,9 @@ TEST(MSComm, MapsQtErrorsAndAccessRightsToNumbers) {
         {QSerialPort::ResourceError, 0, MSComm::nonPresente},
         {QSerialPort::PermissionError, 0, MSComm::inUso}, // locked, or busy
         {QSerialPort::PermissionError, EACCES, MSComm::accessoNegato},
+        {QSerialPort::PermissionError, EPERM, MSComm::accessoNegato},
+        // Qt's lock of a missing device that another program is trying at the same moment.
+        {QSerialPort::PermissionError, ENOENT, MSComm::nonPresente},
         {QSerialPort::OpenError, 0, MSComm::giaAperta},
         {QSerialPort::UnsupportedOperationError, 0, MSComm::altroErrore},
         {QSerialPort::UnknownError, 0, MSComm::altroErrore},
