@@ -29,10 +29,16 @@ public:
     Configurazione* mostraConfigurazione();
 
     statoFrm* finestraStato() const { return finestre.stato(); }
+    // Form1 is disabled because the progress window or the port dialog is open.
+    bool principaleBloccata() const;
 
     MSComm MSComm1;
     TemporizzatoreQt Timer1; // the watchdog, and the close-down after the last record
     TemporizzatoreQt Timer2; // the answer time-out
+
+protected:
+    // Keeps Form1 from closing while principaleBloccata().
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     Form1& form;

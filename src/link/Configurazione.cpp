@@ -134,9 +134,14 @@ void Configurazione::Form_Unload() {
     PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
     if (!principale) return;
     principale->setEnabled(true);
-    // As the owner of a closing window does: not every window manager hands the activation
-    // back, and the main window's activation is what restores the pointer.
-    principale->activateWindow();
+    // The main window's activation restores the pointer. Not every window manager hands the
+    // activation back; and a main window that holds it already (a window manager may activate
+    // it, disabled as it is, when it is clicked) gets no new one, so the pointer is restored
+    // here as its activation would do.
+    if (principale->isActiveWindow())
+        PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
+    else
+        principale->activateWindow();
 }
 
 void Configurazione::closeEvent(QCloseEvent* evento) {

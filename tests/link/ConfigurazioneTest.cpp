@@ -1,4 +1,5 @@
 // The port dialog: the test open of the chosen port, its messages, its keys and its placing.
+#include "support/DispositiviSenzaLinea.h"
 #include "support/FinestraDiProva.h"
 #include "support/PseudoTerminale.h"
 
@@ -9,6 +10,7 @@
 #include "platform/PuntatoreMouse.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QPointer>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,8 +80,9 @@ TEST_F(DialogoPorta, OkTriesThePortAndStaysOpenWithTheMessageOfEachFailure) {
     qputenv("QUORVANE_COM4", QFile::encodeName(linea.percorso()));
     altroProgramma.setCommPort(4);
     ASSERT_EQ(altroProgramma.apri(), MSComm::nessunErrore);
-    qputenv("QUORVANE_COM2", "/dev/quorvane-nessuna-porta");
-    qputenv("QUORVANE_COM3", "/dev/null");
+    const DispositiviSenzaLinea dispositivi;
+    qputenv("QUORVANE_COM2", QFile::encodeName(dispositivi.mancante()));
+    qputenv("QUORVANE_COM3", QFile::encodeName(dispositivi.nonSeriale()));
 
     struct Caso {
         int indice;
@@ -87,7 +91,8 @@ TEST_F(DialogoPorta, OkTriesThePortAndStaysOpenWithTheMessageOfEachFailure) {
     const Caso casi[] = {
         {1, QStringLiteral("Porta di comunicazione non presente nel sistema")},
         {3, QStringLiteral("Porta di comunicazione in uso da altre applicazioni")},
-        {2, QStringLiteral("Impossibile aprire la porta di comunicazione /dev/null.")},
+        {2, QStringLiteral("Impossibile aprire la porta di comunicazione ") +
+                dispositivi.nonSeriale() + QStringLiteral(".")},
     };
     Configurazione* d = apri();
     ASSERT_NE(d, nullptr);
@@ -155,6 +160,46 @@ TEST_F(DialogoPorta, EscapeIsAnnullaAndEnterPressesOnlyTheFocusedButton) {
     QTest::keyClick(d->Command1[1], Qt::Key_Return);
     EXPECT_EQ(dialogoAperto(), nullptr);
     EXPECT_EQ(MSComm1().CommPort(), 2);
+}
+
+// A window manager may give the activation to the disabled main window while the dialog is
+// open (a click on it); no activation comes when the dialog closes, and the pointer is restored
+// all the same.
+TEST_F(DialogoPorta, ClosingWhileTheMainWindowIsActiveAlreadyRestoresThePointer) {
+    qputenv("QUORVANE_COM2", QFile::encodeName(linea.percorso()));
+    for (int pulsante : {0, 1}) {
+        Configurazione* d = apriAttivoSuCom2();
+        ASSERT_NE(d, nullptr);
+        form->activateWindow();
+        // The main window itself, not only the transient dialog over it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }, 5000));
+        d->Command1[std::size_t(pulsante)]->click();
+        EXPECT_EQ(dialogoAperto(), nullptr) << pulsante;
+        EXPECT_TRUE(form->isEnabled()) << pulsante;
+        EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito) << pulsante;
+    }
+}
+
+TEST_F(DialogoPorta, TheMainWindowsCloseButtonDoesNothingWhileItIsOpen) {
+    // The window manager's close request, as it reaches the main window on the screen.
+    auto chiudiDalGestore = [&] {
+        QCloseEvent richiesta;
+        QCoreApplication::sendEvent(form->windowHandle(), &richiesta);
+        return richiesta.isAccepted();
+    };
+    Configurazione* d = apri();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(chiudiDalGestore());
+    EXPECT_TRUE(prova.messaggi.mostrati.empty());
+    EXPECT_EQ(dialogoAperto(), d);
+    EXPECT_TRUE(form->isVisible());
+
+    d->Command1[0]->click();
+    prova.messaggi.risposte = {Risposta::no};
+    EXPECT_FALSE(chiudiDalGestore());
+    ASSERT_EQ(prova.messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(prova.messaggi.mostrati[0].testo,
+              QStringLiteral("Si vuol terminare l'esecuzione del programma?"));
 }
 
 TEST(DialogoPortaQuorvane1, IsCentredOnTheScreen) {

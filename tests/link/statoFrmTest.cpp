@@ -1,10 +1,13 @@
 // The progress window as a transfer shows it, and "Annulla" before the device's handshake.
 #include "support/FinestraCollegata.h"
+#include "support/link/ConfigurazioneDiProva.h"
 
 #include "link/Trasferimento.h"
+#include "platform/MessageBox.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/SSPanel.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +17,14 @@
 namespace {
 
 using ProgressoTrasferimento = FinestraCollegata;
+
+// The window manager's close request, as it reaches a window on the screen; true when the
+// window let itself be closed.
+bool chiudiDalGestore(QWidget& finestra) {
+    QCloseEvent richiesta;
+    QCoreApplication::sendEvent(finestra.windowHandle(), &richiesta);
+    return richiesta.isAccepted();
+}
 
 TEST_F(ProgressoTrasferimento, AnnullaBeforeTheHandshakeGivesUpAndTheNextTransferRuns) {
     dispositivo.inviaA = false;
@@ -60,6 +71,45 @@ TEST_F(ProgressoTrasferimento, AnnullaBeforeTheHandshakeGivesUpAndTheNextTransfe
     EXPECT_TRUE(prova.messaggi.mostrati.empty());
     EXPECT_EQ(dispositivo.pacchetti.size(), std::size_t(recordDispositivo));
     EXPECT_EQ(dispositivo.memoria, memoriaAttesa(form().configurazione()));
+}
+
+TEST_F(ProgressoTrasferimento, TheMainWindowsCloseButtonDoesNothingWhileTheTransferRuns) {
+    // Were the closing questions asked now, the transfer would run on under them, and a box
+    // parented to the progress window would be destroyed with it at the transfer's end.
+    const DatiProgrammazione scritta = ConfigurazioneDiProva();
+    riempi(scritta);
+    form().datiModificati = 0;
+    form().Command1_Click(1);
+    EXPECT_FALSE(chiudiDalGestore(form())) << "before the handshake";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            statoFrm* s = collegamento().finestraStato();
+            return s && s->SSPanel1->percentuale() >= 20;
+        },
+        attesaTrasferimento));
+    EXPECT_FALSE(chiudiDalGestore(form())) << "in the middle of the records";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            statoFrm* s = collegamento().finestraStato();
+            return s && s->Label1->text() == QStringLiteral("PROGRAMMAZIONE TERMINATA.");
+        },
+        attesaTrasferimento));
+    EXPECT_FALSE(chiudiDalGestore(form())) << "while the progress window waits to close";
+    EXPECT_TRUE(prova.messaggi.mostrati.empty());
+    EXPECT_TRUE(form().isVisible());
+
+    ASSERT_TRUE(attendiFine());
+    EXPECT_TRUE(prova.messaggi.mostrati.empty());
+    EXPECT_EQ(dispositivo.pacchetti.size(), std::size_t(recordDispositivo));
+    EXPECT_EQ(dispositivo.memoria, memoriaAttesa(scritta));
+
+    // With the transfer ended the close button asks again.
+    prova.messaggi.risposte = {Risposta::no};
+    EXPECT_FALSE(chiudiDalGestore(form()));
+    ASSERT_EQ(prova.messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(prova.messaggi.mostrati[0].testo,
+              QStringLiteral("Si vuol terminare l'esecuzione del programma?"));
+    EXPECT_TRUE(form().isVisible());
 }
 
 TEST_F(ProgressoTrasferimento, APortThatCannotBeOpenedIsReportedAndLeavesTheWindowUsable) {
