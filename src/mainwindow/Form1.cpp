@@ -78,6 +78,12 @@ bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void Form1::closeEvent(QCloseEvent* evento) {
+    // While a secondary window holds the main window disabled its close button does not act,
+    // whatever the window manager sends.
+    if (!isEnabled() && erroreFatale == 0) {
+        evento->ignore();
+        return;
+    }
     bool Cancel = false;
     Form_QueryUnload(Cancel);
     if (Cancel) {

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 int FinestraMessaggiQt::MsgBox(const QString& testo, int stile, const QString& titolo) {
     // A box parented to a disabled window would be disabled too and could never be closed.
     QWidget* finestra = QApplication::activeWindow();
-    QMessageBox box(finestra && finestra->isEnabled() ? finestra : nullptr);
+    // On the heap: a parent closed while the box shows takes the box with it.
+    QPointer<QMessageBox> scatola =
+        new QMessageBox(finestra && finestra->isEnabled() ? finestra : nullptr);
+    QMessageBox& box = *scatola;
     box.setWindowTitle(titolo);
     box.setText(testo);
     switch (stile & 0x70) {
@@ -42,7 +46,13 @@ int FinestraMessaggiQt::MsgBox(const QString& testo, int stile, const QString& t
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    const int esito = box.exec();
+    if (!scatola) // gone with its parent: taken as the box's escape
+        return (stile & 7) == Stile::siNoAnnulla ? Risposta::annulla
+               : (stile & 7) == Stile::siNo      ? Risposta::no
+                                                 : Risposta::ok;
+    delete scatola;
+    switch (esito) {
     case QMessageBox::Yes:
         return Risposta::si;
     case QMessageBox::No:

@@ -292,6 +292,16 @@ TEST(Form1ComandiQuorvane1, SaveDialogAddsTheDefaultExtension) {
     EXPECT_EQ(prova.file.mostrati[1].impostazioni.DefaultExt, QString());
 }
 
+TEST_F(Form1Comandi, ADisabledMainWindowDoesNotClose) {
+    // A secondary window holds it disabled (a print from the toolbar, a transfer, ...).
+    f->Text6->impostaTesto("m");
+    f->setEnabled(false);
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(prova.messaggi.mostrati.empty());
+    EXPECT_TRUE(f->isVisible());
+    f->setEnabled(true);
+}
+
 TEST_F(Form1Comandi, ClosingAsksTheQuestionsOfItsState) {
     QSignalSpy fine(f, &Form1::Form_Unload);
     // Nothing changed: only the exit question; No keeps the program running.
