@@ -27,16 +27,11 @@ std::string cifreDaRecord(const std::string& x) {
 DatiPeriferica RiempiPerScrittura(const DatiProgrammazione& dati) {
     DatiPeriferica p;
     p[1] = dati.messaggioDatiUtente;
-    for (int i = 0; i < 4; ++i)
-        p[2 + i] = dati.messaggioIngresso[i];
-    p[6] = dati.messaggioAperto;
-    p[7] = dati.messaggioChiuso;
-    p[8] = dati.messaggioBatteria;
-    for (int u = 0; u < numeroUscite; ++u) {
-        p[9 + u] = dati.messaggioAttivazione[u];
-        p[13 + u] = dati.messaggioDisattivazione[u];
-        p[17 + u] = dati.codiceAttivazione[u];
-        p[21 + u] = dati.codiceDisattivazione[u];
+    for (std::size_t i = 0; i < 7; ++i)
+        p[2 + i] = dati.messaggio(i); // records 2 to 8
+    for (std::size_t j = 0; j < 8; ++j) {
+        p[9 + j] = dati.risposta(j); // records 9 to 16
+        p[17 + j] = dati.codice(j);  // records 17 to 24
     }
     p[25] = dati.codiceInterrogazione;
     for (int k = 0; k < numeroNumeri; ++k)
@@ -65,16 +60,11 @@ std::string Taglia(const std::string& x) {
 DatiProgrammazione DecodificaLettura(const DatiPeriferica& p) {
     DatiProgrammazione d;
     d.messaggioDatiUtente = Taglia(p[1]);
-    for (int i = 0; i < 4; ++i)
-        d.messaggioIngresso[i] = Taglia(p[2 + i]);
-    d.messaggioAperto = Taglia(p[6]);
-    d.messaggioChiuso = Taglia(p[7]);
-    d.messaggioBatteria = Taglia(p[8]);
-    for (int u = 0; u < numeroUscite; ++u) {
-        d.messaggioAttivazione[u] = Taglia(p[9 + u]);
-        d.messaggioDisattivazione[u] = Taglia(p[13 + u]);
-        d.codiceAttivazione[u] = Taglia(p[17 + u]);
-        d.codiceDisattivazione[u] = Taglia(p[21 + u]);
+    for (std::size_t i = 0; i < 7; ++i)
+        d.messaggio(i) = Taglia(p[2 + i]);
+    for (std::size_t j = 0; j < 8; ++j) {
+        d.risposta(j) = Taglia(p[9 + j]);
+        d.codice(j) = Taglia(p[17 + j]);
     }
     d.codiceInterrogazione = Taglia(p[25]);
     for (int k = 0; k < numeroNumeri; ++k) {

@@ -53,11 +53,8 @@ DatiProgrammazione Form1::configurazione() const {
     d.codicePeriferica = Text8->testo();
     d.numeroCentroServizi = Combo1->testo();
     d.messaggioDatiUtente = Text6->testo();
-    for (std::size_t i = 0; i < 4; ++i)
-        d.messaggioIngresso[i] = Text4[i]->testo();
-    d.messaggioAperto = Text4[4]->testo();
-    d.messaggioChiuso = Text4[5]->testo();
-    d.messaggioBatteria = Text4[6]->testo();
+    for (std::size_t i = 0; i < Text4.size(); ++i)
+        d.messaggio(i) = Text4[i]->testo();
     for (std::size_t k = 0; k < d.numeri.size(); ++k) {
         d.numeri[k].numero = Text3[k]->testo();
         d.numeri[k].tipo = Option1[k]->valore()   ? TipoNumero::SMS
@@ -65,11 +62,9 @@ DatiProgrammazione Form1::configurazione() const {
                            : Option3[k]->valore() ? TipoNumero::OPT
                                                   : TipoNumero::CENTRO;
     }
-    for (std::size_t u = 0; u < numeroUscite; ++u) {
-        d.codiceAttivazione[u] = Text1[u]->testo();
-        d.codiceDisattivazione[u] = Text1[u + 4]->testo();
-        d.messaggioAttivazione[u] = Text2[u]->testo();
-        d.messaggioDisattivazione[u] = Text2[u + 4]->testo();
+    for (std::size_t j = 0; j < Text1.size(); ++j) {
+        d.codice(j) = Text1[j]->testo();
+        d.risposta(j) = Text2[j]->testo();
     }
     d.codiceInterrogazione = Text7->testo();
     return d;
@@ -114,20 +109,16 @@ void Form1::Carica_Dati(const QString& filename_) {
     Text5[6]->impostaTesto(d.note);
     Combo1->selezionaTesto(d.numeroCentroServizi); // no such item: the selection stays
     Text8->impostaTesto(d.codicePeriferica);
-    for (std::size_t i = 0; i < 4; ++i)
-        Text4[i]->impostaTesto(d.messaggioIngresso[i]);
-    Text4[4]->impostaTesto(d.messaggioAperto);
-    Text4[5]->impostaTesto(d.messaggioChiuso);
-    Text4[6]->impostaTesto(d.messaggioBatteria);
+    for (std::size_t i = 0; i < Text4.size(); ++i)
+        Text4[i]->impostaTesto(d.messaggio(i));
     for (std::size_t k = 0; k < d.numeri.size(); ++k)
         Text3[k]->impostaTesto(d.numeri[k].numero);
     for (std::size_t k = 0; k < d.numeri.size(); ++k)
         impostaTipo(int(k), d.numeri[k].tipo);
     for (std::size_t j = 0; j < Text1.size(); ++j)
-        Text1[j]->impostaTesto(j < 4 ? d.codiceAttivazione[j] : d.codiceDisattivazione[j - 4]);
+        Text1[j]->impostaTesto(d.codice(j));
     for (std::size_t j = 0; j < Text2.size(); ++j)
-        Text2[j]->impostaTesto(j < 4 ? d.messaggioAttivazione[j]
-                                     : d.messaggioDisattivazione[j - 4]);
+        Text2[j]->impostaTesto(d.risposta(j));
     Text7->impostaTesto(d.codiceInterrogazione);
     Text6->impostaTesto(d.messaggioDatiUtente);
 }

@@ -60,19 +60,12 @@ void Form1::mnuConfigurazione_Click() {
 void Form1::AggiornaCampi(const DatiPeriferica& datiPeriferica) {
     const DatiProgrammazione d = ImmagineDispositivo::DecodificaLettura(datiPeriferica);
     Text6->impostaTesto(d.messaggioDatiUtente);
-    for (std::size_t i = 0; i < 4; ++i)
-        Text4[i]->impostaTesto(d.messaggioIngresso[i]);
-    Text4[4]->impostaTesto(d.messaggioAperto);
-    Text4[5]->impostaTesto(d.messaggioChiuso);
-    Text4[6]->impostaTesto(d.messaggioBatteria);
-    for (std::size_t u = 0; u < numeroUscite; ++u)
-        Text2[u]->impostaTesto(d.messaggioAttivazione[u]);
-    for (std::size_t u = 0; u < numeroUscite; ++u)
-        Text2[u + 4]->impostaTesto(d.messaggioDisattivazione[u]);
-    for (std::size_t u = 0; u < numeroUscite; ++u)
-        Text1[u]->impostaTesto(d.codiceAttivazione[u]);
-    for (std::size_t u = 0; u < numeroUscite; ++u)
-        Text1[u + 4]->impostaTesto(d.codiceDisattivazione[u]);
+    for (std::size_t i = 0; i < Text4.size(); ++i)
+        Text4[i]->impostaTesto(d.messaggio(i));
+    for (std::size_t j = 0; j < Text2.size(); ++j)
+        Text2[j]->impostaTesto(d.risposta(j));
+    for (std::size_t j = 0; j < Text1.size(); ++j)
+        Text1[j]->impostaTesto(d.codice(j));
     Text7->impostaTesto(d.codiceInterrogazione);
     for (std::size_t k = 0; k < d.numeri.size(); ++k) {
         impostaTipo(int(k), d.numeri[k].tipo);

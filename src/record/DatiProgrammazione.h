@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 enum class TipoNumero : int {
@@ -66,5 +67,25 @@ struct DatiProgrammazione {
     std::array<std::string, numeroUscite> messaggioDisattivazione; // Text2(u + 4)
     std::string codiceInterrogazione;                              // Text7
 
+    // The parts as the control arrays index them: Text4(i), i = 0 to 6; Text1(j) and Text2(j),
+    // j = 0 to 7, activation for outputs 0-3 then deactivation.
+    std::string& messaggio(std::size_t i) {
+        if (i < messaggioIngresso.size()) return messaggioIngresso[i];
+        return i == 4 ? messaggioAperto : i == 5 ? messaggioChiuso : messaggioBatteria;
+    }
+    std::string& codice(std::size_t j) {
+        return j < numeroUscite ? codiceAttivazione[j] : codiceDisattivazione[j - numeroUscite];
+    }
+    std::string& risposta(std::size_t j) {
+        return j < numeroUscite ? messaggioAttivazione[j]
+                                : messaggioDisattivazione[j - numeroUscite];
+    }
+    const std::string& messaggio(std::size_t i) const { return modificabile().messaggio(i); }
+    const std::string& codice(std::size_t j) const { return modificabile().codice(j); }
+    const std::string& risposta(std::size_t j) const { return modificabile().risposta(j); }
+
     bool operator==(const DatiProgrammazione&) const = default;
+
+private:
+    DatiProgrammazione& modificabile() const { return const_cast<DatiProgrammazione&>(*this); }
 };
