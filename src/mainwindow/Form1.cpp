@@ -42,10 +42,6 @@ void Form1::changeEvent(QEvent* evento) {
         PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
 }
 
-void Form1::resizeEvent(QResizeEvent* evento) {
-    QMainWindow::resizeEvent(evento);
-}
-
 // Centres the tab control between the toolbar strip and the status bar when maximised.
 void Form1::Form_Resize() {
     if (!isMaximized()) return;
