@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,6 +82,8 @@ void Configurazione::Form_Load() {
         move(Twips::aPixel(leftQuorvane2), Twips::aPixel(topQuorvane2));
     SSTab1->setCurrentIndex(0);
     Option1[std::size_t(MSComm1.CommPort() - 1)]->setChecked(true);
+    for (std::size_t i = 0; i < Option1.size(); ++i)
+        Option1[i]->setToolTip(descrizionePorta(MSComm::portaCom(int(i) + 1)));
     PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
 }
 
@@ -94,19 +97,34 @@ QString Configurazione::messaggioErrore(int errore) const {
         return QStringLiteral("Porta di comunicazione in uso da altre applicazioni");
     case MSComm::nonPresente:
         return QStringLiteral("Porta di comunicazione non presente nel sistema");
-    case MSComm::accessoNegato: {
-        QString gruppo = MSComm::gruppoProprietario(dispositivo);
-        if (gruppo.isEmpty() || gruppo == QStringLiteral("root"))
-            gruppo = QStringLiteral("dialout");
-        return QStringLiteral(
-                   "L'utente non ha i permessi di accesso alla porta di comunicazione ") +
-               dispositivo + QStringLiteral(": occorre appartenere al gruppo ") + gruppo +
-               QStringLiteral(".");
-    }
+    case MSComm::accessoNegato:
+        return testoAccessoNegato(dispositivo, MSComm::gruppoCheDaAccesso(dispositivo));
     default:
         return QStringLiteral("Impossibile aprire la porta di comunicazione ") + dispositivo +
                QStringLiteral(".");
     }
+}
+
+QString Configurazione::testoAccessoNegato(const QString& dispositivo, const QString& gruppo) {
+    const QString testo =
+        QStringLiteral("L'utente non ha i permessi di accesso alla porta di comunicazione ") +
+        dispositivo;
+    if (gruppo.isEmpty()) return testo + QStringLiteral(".");
+    return testo + QStringLiteral(": occorre appartenere al gruppo ") + gruppo +
+           QStringLiteral(".");
+}
+
+QString Configurazione::descrizionePorta(const PortaSistema& porta) {
+    const bool manca =
+        porta.origine == PortaSistema::riserva ||
+        (porta.origine == PortaSistema::variabile && !QFileInfo::exists(porta.percorso));
+    if (manca) return porta.percorso + QStringLiteral(" - nessuna porta seriale collegata");
+    QString testo = porta.percorso;
+    if (!porta.descrizione.isEmpty()) testo += QStringLiteral(" - ") + porta.descrizione;
+    if (!porta.produttore.isEmpty())
+        testo += (porta.descrizione.isEmpty() ? QStringLiteral(" - ") : QStringLiteral(", ")) +
+                 porta.produttore;
+    return testo;
 }
 
 void Configurazione::Command1_Click(int Index) {

@@ -12,6 +12,7 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+struct PortaSistema;
 
 class Configurazione : public QWidget {
     Q_OBJECT
@@ -25,6 +26,13 @@ public:
     void Form_Load();
     // 0 "Annulla", 1 "Ok".
     void Command1_Click(int Index);
+
+    // The tool tip of a port: the device it opens, with what the system tells of it, or that
+    // nothing is connected there.
+    static QString descrizionePorta(const PortaSistema& porta);
+    // The message for a device the user may not open; gruppo is the group whose members could
+    // open it (empty when none).
+    static QString testoAccessoNegato(const QString& dispositivo, const QString& gruppo);
 
     QTabWidget* SSTab1 = nullptr;
     QGroupBox* Frame1 = nullptr;

@@ -2,6 +2,9 @@
 #include "platform/MSComm.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+#include <algorithm>
 #include <cerrno>
 #include <grp.h>
 #include <string>
@@ -25,20 +28,98 @@ void MSComm::setCommPort(int numero) {
     if (!PortOpen() && numero >= 1 && numero <= 4) numeroPorta = numero;
 }
 
-QString MSComm::dispositivo(int numero) {
-    const QString nome = qEnvironmentVariable(("QUORVANE_COM" + std::to_string(numero)).c_str());
-    return nome.isEmpty() ? QStringLiteral("/dev/ttyS") + QString::number(numero - 1) : nome;
+namespace {
+
+// Compares names with their runs of digits taken as numbers, so that ttyUSB2 comes before
+// ttyUSB10.
+bool precedeNaturale(const QString& a, const QString& b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            while (i < a.size() - 1 && a[i] == u'0' && a[i + 1].isDigit())
+                ++i;
+            while (j < b.size() - 1 && b[j] == u'0' && b[j + 1].isDigit())
+                ++j;
+            qsizetype fineA = i, fineB = j;
+            while (fineA < a.size() && a[fineA].isDigit())
+                ++fineA;
+            while (fineB < b.size() && b[fineB].isDigit())
+                ++fineB;
+            // Without leading zeros, the longer run of digits is the greater number.
+            if (fineA - i != fineB - j) return fineA - i < fineB - j;
+            const int ordine =
+                QStringView(a).mid(i, fineA - i).compare(QStringView(b).mid(j, fineB - j));
+            if (ordine != 0) return ordine < 0;
+            i = fineA;
+            j = fineB;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+    return a < b; // equal as numbers ("ttyS01", "ttyS1"): any fixed order
 }
 
-QString MSComm::gruppoProprietario(const QString& percorso) {
+bool suScheda(const PortaSistema& p) {
+    const QString nome = QFileInfo(p.percorso).fileName();
+    return nome.size() > 4 && nome.startsWith(QStringLiteral("ttyS")) && nome[4].isDigit();
+}
+
+QString dispositivoDiRiserva(int numero) {
+    return QStringLiteral("/dev/ttyS") + QString::number(numero - 1);
+}
+
+} // namespace
+
+std::vector<PortaSistema> portePresenti() {
+    std::vector<PortaSistema> porte;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        porte.push_back({info.systemLocation(), info.description(), info.manufacturer(),
+                         PortaSistema::sistema});
+    return porte;
+}
+
+PortaSistema portaDi(int numero, const QString& variabile, std::vector<PortaSistema> presenti) {
+    if (!variabile.isEmpty()) {
+        for (PortaSistema p : presenti)
+            if (p.percorso == variabile) {
+                p.origine = PortaSistema::variabile;
+                return p;
+            }
+        return {variabile, {}, {}, PortaSistema::variabile};
+    }
+    std::sort(presenti.begin(), presenti.end(), [](const PortaSistema& a, const PortaSistema& b) {
+        if (suScheda(a) != suScheda(b)) return suScheda(a);
+        return precedeNaturale(QFileInfo(a.percorso).fileName(), QFileInfo(b.percorso).fileName());
+    });
+    if (numero >= 1 && std::size_t(numero) <= presenti.size())
+        return presenti[std::size_t(numero - 1)];
+    return {dispositivoDiRiserva(numero), {}, {}, PortaSistema::riserva};
+}
+
+PortaSistema MSComm::portaCom(int numero) {
+    const QString variabile =
+        qEnvironmentVariable(("QUORVANE_COM" + std::to_string(numero)).c_str());
+    return portaDi(numero, variabile, portePresenti());
+}
+
+QString gruppoUtile(unsigned modo, const QString& gruppo) {
+    if ((modo & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
+    if (gruppo == QStringLiteral("root")) return {};
+    return gruppo;
+}
+
+QString MSComm::gruppoCheDaAccesso(const QString& percorso) {
     struct stat info {};
-    if (::stat(QFile::encodeName(percorso).constData(), &info) != 0) return {};
+    if (::stat(QFile::encodeName(percorso).constData(), &info) != 0 || info.st_gid == 0) return {};
     group gruppo{};
     group* trovato = nullptr;
     std::vector<char> spazio(4096);
     if (::getgrgid_r(info.st_gid, &gruppo, spazio.data(), spazio.size(), &trovato) != 0 || !trovato)
         return {};
-    return QFile::decodeName(trovato->gr_name);
+    return gruppoUtile(info.st_mode, QFile::decodeName(trovato->gr_name));
 }
 
 int numeroErroreApertura(QSerialPort::SerialPortError errore, int erroreAccesso) {
@@ -75,7 +156,11 @@ int numeroErroreApertura(QSerialPort::SerialPortError errore, int erroreAccesso)
 
 int MSComm::apri() {
     if (PortOpen()) return giaAperta;
-    const QString percorso = dispositivo();
+    // Qt names its lock after the path it is given, and its exclusive open does not stop root:
+    // through its real path, every name of one device (a link and its target) meets one lock.
+    const QString dato = dispositivo();
+    const QString reale = QFileInfo(dato).canonicalFilePath();
+    const QString percorso = reale.isEmpty() ? dato : reale;
     porta.setPortName(percorso);
     if (!porta.open(QIODevice::ReadWrite)) {
         const QByteArray nativo = QFile::encodeName(percorso);

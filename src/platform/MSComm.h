@@ -5,6 +5,16 @@
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
+#include <vector>
+
+// A serial port as the system reports it.
+struct PortaSistema {
+    QString percorso;    // "/dev/ttyUSB0"
+    QString descrizione; // empty where the system does not tell
+    QString produttore;
+    // Named by the variable, reported by the system as present, or the fallback /dev/ttyS(n-1).
+    enum Origine { variabile, sistema, riserva } origine = riserva;
+};
 
 class MSComm : public QObject {
     Q_OBJECT
@@ -23,11 +33,13 @@ public:
     int CommPort() const { return numeroPorta; }
     // 1 to 4; taken only while the port is closed, as the next open's port.
     void setCommPort(int numero);
-    // The device of port n: $QUORVANE_COMn when set, else /dev/ttyS(n-1).
-    static QString dispositivo(int numero);
+    // The port that COMn opens now (see portaDi), from the ports present at this moment.
+    static PortaSistema portaCom(int numero);
+    static QString dispositivo(int numero) { return portaCom(numero).percorso; }
     QString dispositivo() const { return dispositivo(numeroPorta); }
-    // The group that owns the device, whose members may open it; empty when unknown.
-    static QString gruppoProprietario(const QString& percorso);
+    // The group whose members could open the device: its owner group when that group may read
+    // and write it; empty otherwise or when unknown.
+    static QString gruppoCheDaAccesso(const QString& percorso);
 
     bool PortOpen() const { return porta.isOpen(); }
     // Opens with 9600 baud, no parity, 8 data bits, 1 stop bit, no flow control, DTR on and
@@ -55,3 +67,13 @@ private:
 // The number of a failed open from Qt's error and the errno that access(2) gave for read and
 // write on the device (0 when it allowed both).
 int numeroErroreApertura(QSerialPort::SerialPortError errore, int erroreAccesso);
+
+// The ports the system reports as present (8250 nodes without a UART behind them left out).
+std::vector<PortaSistema> portePresenti();
+// The port of COMn: the device named by variabile when it is not empty; else the n-th of the
+// ports present, on-board ones (ttyS*) first, then the others (USB adapters and the like), each
+// kind in natural name order (ttyUSB2 before ttyUSB10); else /dev/ttyS(n-1).
+PortaSistema portaDi(int numero, const QString& variabile, std::vector<PortaSistema> presenti);
+// The owner group of a device whose mode is modo, when joining it would give read and write
+// access; never root's group, since joining that is no fix to advise.
+QString gruppoUtile(unsigned modo, const QString& gruppo);

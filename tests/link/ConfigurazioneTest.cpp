@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -200,6 +201,50 @@ TEST_F(DialogoPorta, TheMainWindowsCloseButtonDoesNothingWhileItIsOpen) {
     ASSERT_EQ(prova.messaggi.mostrati.size(), 1u);
     EXPECT_EQ(prova.messaggi.mostrati[0].testo,
               QStringLiteral("Si vuol terminare l'esecuzione del programma?"));
+}
+
+TEST_F(DialogoPorta, EachPortsToolTipNamesTheDeviceItOpens) {
+    const DispositiviSenzaLinea dispositivi;
+    qputenv("QUORVANE_COM2", QFile::encodeName(linea.percorso()));
+    qputenv("QUORVANE_COM3", QFile::encodeName(dispositivi.mancante()));
+    Configurazione* d = apri();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Option1[1]->toolTip(), linea.percorso());
+    EXPECT_EQ(d->Option1[2]->toolTip(),
+              dispositivi.mancante() + QStringLiteral(" - nessuna porta seriale collegata"));
+    EXPECT_EQ(d->Option1[1]->text(), QStringLiteral("COM2"));
+
+    // What the system tells of the port, where it tells it.
+    const QString usb = QStringLiteral("/dev/ttyUSB0");
+    const QString ft = QStringLiteral("FT232R USB UART"), ftdi = QStringLiteral("FTDI");
+    struct Caso {
+        PortaSistema porta;
+        QString suggerimento;
+    };
+    const Caso casi[] = {
+        {{usb, ft, ftdi, PortaSistema::sistema}, usb + QStringLiteral(" - FT232R USB UART, FTDI")},
+        {{usb, ft, {}, PortaSistema::sistema}, usb + QStringLiteral(" - FT232R USB UART")},
+        {{usb, {}, ftdi, PortaSistema::sistema}, usb + QStringLiteral(" - FTDI")},
+        {{QStringLiteral("/dev/ttyS0"), {}, {}, PortaSistema::sistema},
+         QStringLiteral("/dev/ttyS0")},
+        {{QStringLiteral("/dev/ttyS3"), {}, {}, PortaSistema::riserva},
+         QStringLiteral("/dev/ttyS3 - nessuna porta seriale collegata")},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(Configurazione::descrizionePorta(c.porta), c.suggerimento);
+    d->close();
+}
+
+TEST(DialogoPortaTesti, NoAccessNamesTheGroupOnlyWhenJoiningItHelps) {
+    const QString dispositivo = QStringLiteral("/dev/ttyUSB0");
+    EXPECT_EQ(Configurazione::testoAccessoNegato(
+                  dispositivo, gruppoUtile(S_IFCHR | 0660, QStringLiteral("dialout"))),
+              QStringLiteral("L'utente non ha i permessi di accesso alla porta di comunicazione "
+                             "/dev/ttyUSB0: occorre appartenere al gruppo dialout."));
+    EXPECT_EQ(Configurazione::testoAccessoNegato(
+                  dispositivo, gruppoUtile(S_IFCHR | 0600, QStringLiteral("dialout"))),
+              QStringLiteral("L'utente non ha i permessi di accesso alla porta di comunicazione "
+                             "/dev/ttyUSB0."));
 }
 
 TEST(DialogoPortaQuorvane1, IsCentredOnTheScreen) {

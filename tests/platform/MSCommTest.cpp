@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QLockFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -146,9 +149,6 @@ TEST_F(MSCommSuLinea, ALineHungUpClosesThePortAndRaisesNoMoreEvents) {
 }
 
 TEST_F(MSCommSuLinea, ThePortNumberChangesOnlyWhileClosedAndWithinOneToFour) {
-    qunsetenv("QUORVANE_COM1");
-    EXPECT_EQ(MSComm::dispositivo(1), QStringLiteral("/dev/ttyS0"));
-    EXPECT_EQ(MSComm::dispositivo(4), QStringLiteral("/dev/ttyS3"));
     EXPECT_EQ(porta.dispositivo(), linea.percorso());
     porta.setCommPort(5);
     EXPECT_EQ(porta.CommPort(), 2);
@@ -159,6 +159,97 @@ TEST_F(MSCommSuLinea, ThePortNumberChangesOnlyWhileClosedAndWithinOneToFour) {
     EXPECT_FALSE(porta.PortOpen());
     porta.setCommPort(3);
     EXPECT_EQ(porta.CommPort(), 3);
+}
+
+TEST_F(MSCommSuLinea, OneDeviceIsOnePortWhateverNameReachesIt) {
+    QTemporaryDir cartella;
+    const QString collegamento = cartella.filePath(QStringLiteral("com"));
+    ASSERT_TRUE(QFile::link(linea.percorso(), collegamento));
+    const QString nomi[2] = {collegamento, linea.percorso()};
+    for (int primo = 0; primo < 2; ++primo) {
+        qputenv("QUORVANE_COM2", QFile::encodeName(nomi[primo]));
+        qputenv("QUORVANE_COM3", QFile::encodeName(nomi[1 - primo]));
+        ASSERT_EQ(porta.apri(), MSComm::nessunErrore) << primo;
+        MSComm altroProgramma;
+        altroProgramma.setCommPort(3);
+        EXPECT_EQ(altroProgramma.apri(), MSComm::inUso) << primo;
+        EXPECT_FALSE(altroProgramma.PortOpen());
+        porta.chiudi();
+        EXPECT_EQ(altroProgramma.apri(), MSComm::nessunErrore) << primo;
+    }
+    qunsetenv("QUORVANE_COM3");
+}
+
+PortaSistema presente(const char* percorso, const char* descrizione = "") {
+    return {QString::fromUtf8(percorso), QString::fromUtf8(descrizione), {}, PortaSistema::sistema};
+}
+
+TEST(MSComm, MapsComNumbersOntoThePortsPresent) {
+    struct Caso {
+        const char* nome;
+        std::vector<PortaSistema> presenti;
+        const char* variabile;
+        std::array<const char*, 4> com; // COM1 to COM4
+    };
+    const Caso casi[] = {
+        {"none", {}, "", {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3"}},
+        {"on-board only",
+         {presente("/dev/ttyS1"), presente("/dev/ttyS0")},
+         "",
+         {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3"}},
+        {"adapters only, in natural order",
+         {presente("/dev/ttyUSB10"), presente("/dev/ttyUSB2"), presente("/dev/ttyACM0")},
+         "",
+         {"/dev/ttyACM0", "/dev/ttyUSB2", "/dev/ttyUSB10", "/dev/ttyS3"}},
+        {"both, on-board first",
+         {presente("/dev/ttyUSB0"), presente("/dev/ttyS0")},
+         "",
+         {"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyS2", "/dev/ttyS3"}},
+        {"more than four",
+         {presente("/dev/ttyUSB1"), presente("/dev/ttyS12"), presente("/dev/ttyUSB0"),
+          presente("/dev/ttyS3"), presente("/dev/ttyAMA0"), presente("/dev/ttyUSB01")},
+         "",
+         {"/dev/ttyS3", "/dev/ttyS12", "/dev/ttyAMA0", "/dev/ttyUSB0"}},
+        {"a variable set",
+         {presente("/dev/ttyUSB0"), presente("/dev/ttyUSB1")},
+         "/dev/pts/7",
+         {"/dev/pts/7", "/dev/pts/7", "/dev/pts/7", "/dev/pts/7"}},
+    };
+    for (const Caso& c : casi)
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(portaDi(n, QString::fromUtf8(c.variabile), c.presenti).percorso,
+                      QString::fromUtf8(c.com[std::size_t(n - 1)]))
+                << c.nome << ", COM" << n;
+
+    // What the system tells of the port comes along, and says where the device came from.
+    const std::vector<PortaSistema> presenti = {presente("/dev/ttyUSB0", "FT232R USB UART")};
+    EXPECT_EQ(portaDi(1, {}, presenti).descrizione, QStringLiteral("FT232R USB UART"));
+    EXPECT_EQ(portaDi(1, {}, presenti).origine, PortaSistema::sistema);
+    EXPECT_EQ(portaDi(2, {}, presenti).origine, PortaSistema::riserva);
+    const PortaSistema indicata = portaDi(3, QStringLiteral("/dev/ttyUSB0"), presenti);
+    EXPECT_EQ(indicata.origine, PortaSistema::variabile);
+    EXPECT_EQ(indicata.descrizione, QStringLiteral("FT232R USB UART"));
+}
+
+TEST(MSComm, NamesTheGroupToJoinOnlyWhenJoiningItGivesAccess) {
+    struct Caso {
+        unsigned modo;
+        const char* gruppo;
+        const char* daAderire;
+    };
+    const Caso casi[] = {
+        {S_IFCHR | 0660, "dialout", "dialout"},
+        {S_IFCHR | 0666, "dialout", "dialout"},
+        {S_IFCHR | 0600, "dialout", ""},
+        {S_IFCHR | 0640, "dialout", ""},
+        {S_IFCHR | 0620, "tty", ""},
+        {S_IFCHR | 0606, "dialout", ""},
+        {S_IFCHR | 0660, "root", ""},
+        {S_IFCHR | 0660, "", ""},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(gruppoUtile(c.modo, QString::fromUtf8(c.gruppo)), QString::fromUtf8(c.daAderire))
+            << std::oct << c.modo << " " << c.gruppo;
 }
 
 } // namespace
