@@ -6,10 +6,10 @@
 #include "platform/ListaDiscesa.h"
 #include "platform/MessageBox.h"
 #include "platform/PulsanteOpzione.h"
+#include "platform/ScritturaFile.h"
 #include "record/FileProgrammazione.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 void Form1::collegaCampi() {
     auto regola = [this](CasellaTesto* c, int (*filtro)(int)) {
@@ -125,20 +125,13 @@ void Form1::Carica_Dati(const QString& filename_) {
 
 bool Form1::Salva_Dati(const QString& filename_) {
     const std::string contenuto = ScriviProgrammazione(configurazione());
-    // The old file is replaced only once the new one is wholly on disk. Unbuffered, so that
-    // a short write (a full disk, a size limit) shows in write() and is never committed.
-    QSaveFile file(filename_);
-    bool riuscito = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (riuscito) {
-        riuscito =
-            file.write(contenuto.data(), qint64(contenuto.size())) == qint64(contenuto.size());
-        if (riuscito)
-            riuscito = file.commit();
-        else
-            file.cancelWriting();
-    }
-    if (!riuscito)
-        servizi.messaggi->MsgBox(QStringLiteral("Impossibile aprire il file: ") + filename_,
-                                 Stile::soloOk, QStringLiteral("Quorvane"));
-    return riuscito;
+    const EsitoScrittura esito = ScriviFile(filename_, contenuto);
+    if (esito == EsitoScrittura::scritto) return true;
+    QString testo = QStringLiteral("Impossibile aprire il file: ") + filename_;
+    // Only a device failing under the write leaves the old content damaged; the user must
+    // know that the file is no longer to be trusted.
+    if (esito == EsitoScrittura::scritturaInterrotta)
+        testo += QStringLiteral("\nScrittura interrotta: il file potrebbe essere danneggiato.");
+    servizi.messaggi->MsgBox(testo, Stile::soloOk, QStringLiteral("Quorvane"));
+    return false;
 }

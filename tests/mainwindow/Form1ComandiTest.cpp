@@ -17,6 +17,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -262,7 +263,8 @@ TEST_F(Form1Comandi, AFailedSaveKeepsTheFlagAndTheOldFile) {
     EXPECT_EQ(f->datiModificati, -1);
     EXPECT_EQ(f->windowTitle(), titoloCon(QStringLiteral("vecchio.prg")));
     EXPECT_FALSE(f->fileNuovo);
-    EXPECT_EQ(QDir(prova.cartella()).entryList(QDir::Files).size(), 2) << "no temporary file left";
+    EXPECT_EQ(QDir(prova.cartella()).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "no temporary file left";
 
     // An open that fails at once: the folder in the name is a file.
     const QString impossibile = percorso + QStringLiteral("/dentro.prg");
@@ -271,6 +273,23 @@ TEST_F(Form1Comandi, AFailedSaveKeepsTheFlagAndTheOldFile) {
     EXPECT_EQ(prova.messaggi.mostrati.back().testo,
               QStringLiteral("Impossibile aprire il file: ") + impossibile);
     EXPECT_EQ(f->datiModificati, -1);
+}
+
+TEST_F(Form1Comandi, SaveWritesIntoTheFileEveryLinkNames) {
+    const QString percorso = prova.percorso(QStringLiteral("impianto.prg"));
+    const QString altroNome = prova.percorso(QStringLiteral("copia.prg"));
+    scrivi(percorso, QByteArray("contenuto precedente"));
+    ASSERT_EQ(
+        ::link(QFile::encodeName(percorso).constData(), QFile::encodeName(altroNome).constData()),
+        0);
+    f->Text5[1]->impostaTesto("nuovo");
+    prova.file.scelte = {percorso};
+    f->Command1_Click(5);
+    f->Text5[0]->impostaTesto("Rossi");
+    f->Command1_Click(4);
+    EXPECT_TRUE(prova.messaggi.mostrati.empty());
+    EXPECT_EQ(leggi(altroNome), leggi(percorso));
+    EXPECT_EQ(leggi(altroNome).left(5), QByteArray("Rossi"));
 }
 
 TEST_F(Form1Comandi, TitleShowsAnyFileNameAsItIs) {
