@@ -9,7 +9,7 @@ packages=(
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  cups cups-client cups-bsd libcups2-dev printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

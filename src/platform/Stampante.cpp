@@ -44,7 +44,7 @@ bool Stampante::inizia(int qualitaStampa) {
     if (painter.isActive()) painter.end();
     if (filePdf.isEmpty()) {
         const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-        if (predefinita.isNull()) return false;
+        if (predefinita.isNull() || !coda.prepara(predefinita.printerName())) return false;
         printer = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
     } else {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -68,8 +68,10 @@ void Stampante::nuovaPagina() {
     printer->newPage();
 }
 
+// Qt's end of a document on a spooled printer succeeds whatever the spooler answered.
 bool Stampante::fineDocumento() {
-    return painter.end();
+    if (!painter.end()) return false;
+    return !filePdf.isEmpty() || coda.lavoroCreato();
 }
 
 double Stampante::aPixel(double mm) const {

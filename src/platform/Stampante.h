@@ -1,6 +1,7 @@
 // The system's default printer as the report's printer: millimetres, points, one job at a time.
 #pragma once
 
+#include "platform/CodaCups.h"
 #include "report/SuperficieReport.h"
 
 #include <QFont>
@@ -40,6 +41,7 @@ private:
     void aggiornaFont();
 
     QString filePdf;
+    CodaCups coda;
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
     QFont carattere;

@@ -1,11 +1,18 @@
-// Presses "Stampa" on a filled configuration with the system's default printer, as a user
-// would; the spooler test then reads what the printer made of it. Fails if printing failed.
+// Prints a filled configuration on the system's default printer as a user would, with
+// "Stampa" or with "S&tampa" of the preview ("anteprima" as argument); the spooler test then
+// reads what the printer made of it. Exit 0 when nothing was shown, 3 when only the printing
+// error was, 1 for anything else.
 #include "platform/CasellaTesto.h"
 #include "platform/Stampante.h"
+#include "report/Anteprima.h"
+#include "report/ComandiStampa.h"
 #include "support/FinestraDiProva.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,11 +37,26 @@ int main(int argc, char** argv) {
     f.Text1[7]->impostaTesto("OFF444");
     f.Text7->impostaTesto("STATO1");
 
-    f.Command1_Click(7);
-    // A failure is told once the printing window has gone.
+    const bool dallAnteprima = argc > 1 && std::strcmp(argv[1], "anteprima") == 0;
+    if (dallAnteprima) {
+        f.Command1_Click(8);
+        Anteprima* a = f.stampa ? f.stampa->anteprima() : nullptr;
+        if (!a) return 1;
+        a->Command1[5]->click();
+        // Printed once the printing window has gone; a failure is told after that.
+        if (!QTest::qWaitFor([&] { return f.stampa->finestraStampa() == nullptr; }, 60000))
+            return 1;
+    } else {
+        f.Command1_Click(7);
+    }
     QCoreApplication::processEvents();
     for (const MessaggioMostrato& m : prova.messaggi.mostrati)
         std::fprintf(stderr, "%s: %s\n", qUtf8Printable(m.titolo), qUtf8Printable(m.testo));
     f.erroreFatale = -1;
-    return prova.messaggi.mostrati.empty() ? 0 : 1;
+    if (prova.messaggi.mostrati.empty()) return 0;
+    const bool soloErroreDiStampa =
+        prova.messaggi.mostrati.size() == 1 &&
+        prova.messaggi.mostrati[0].testo ==
+            QStringLiteral("Impossibile stampare il report. Verificare la stampante predefinita.");
+    return soloErroreDiStampa ? 3 : 1;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Prints the report through the real spooler into a PDF printer and reads the file back.
+# Prints the report through the real spooler into a PDF printer and reads the file back; a
+# queue that refuses the job must give the printing error and no file.
 # Usage: stampa_cups.sh <program that prints the report on the default printer>
 # Exit 77 (skipped) without root, who alone may start the spooler and add a printer.
 set -euo pipefail
@@ -17,7 +18,8 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: starting the spooler and adding a printer need root"
     exit $saltato
 fi
-for comando in cupsd lpadmin lpstat pdfinfo pdftotext; do
+for comando in cupsd lpadmin lpstat cupsaccept cupsreject cupsenable cupsdisable pdfinfo \
+    pdftotext; do
     if ! command -v "$comando" >/dev/null; then
         echo "missing $comando: scripts/install-deps.sh installs it" >&2
         exit 1
@@ -43,7 +45,13 @@ coda_aggiunta=0
 nuovi=()
 pulizia() {
     if [ ${#nuovi[@]} -gt 0 ]; then rm -f "${nuovi[@]}"; fi
-    if [ "$coda_aggiunta" = 1 ]; then lpadmin -x "$coda" || true; fi
+    if [ "$coda_aggiunta" = 1 ]; then
+        # Left taking jobs from everyone even if its removal fails.
+        cupsaccept "$coda" || true
+        cupsenable "$coda" || true
+        lpadmin -p "$coda" -u allow:all || true
+        lpadmin -x "$coda" || true
+    fi
     if [ -n "$predefinita_prima" ]; then lpadmin -d "$predefinita_prima" || true; fi
     if [ -n "$pid_spooler" ]; then
         # Stopped by its own id, and killed if it does not end within ten seconds.
@@ -95,20 +103,65 @@ uscita=${uscita//'${USER}'/$(id -un)}
 mkdir -p "$uscita"
 touch "$lavoro/prima"
 
-env -u PRINTER -u LPDEST "$programma" </dev/null 9>&-
-
+# Runs the program ($@: its arguments) and keeps its exit code in $esito.
+stampa() {
+    esito=0
+    env -u PRINTER -u LPDEST "$programma" "$@" </dev/null 9>&- || esito=$?
+}
+lavori() { lpstat -W all -o "$coda" 2>/dev/null | wc -l; }
 # A job's file appears, empty, before the job ends: wait for the queue, not for the file.
-for _ in $(seq 600); do
-    [ -z "$(lpstat -o "$coda" 2>/dev/null)" ] && break
-    sleep 0.1
-done
-if [ -n "$(lpstat -o "$coda" 2>/dev/null)" ]; then
+attendi_coda() {
+    for _ in $(seq 600); do
+        [ -z "$(lpstat -o "$coda" 2>/dev/null)" ] && return
+        sleep 0.1
+    done
     echo "the queue did not empty" >&2
     lpstat -o "$coda" >&2
     exit 1
-fi
+}
+nuovi_pdf() { find "$uscita" -maxdepth 1 -name '*.pdf' -newer "$lavoro/prima"; }
 
-mapfile -t nuovi < <(find "$uscita" -maxdepth 1 -name '*.pdf' -newer "$lavoro/prima")
+# Refused by the queue or stopped (known before the job), from the toolbar and from the
+# preview; refused for its user (known only from the job that was not created).
+rifiutata() {
+    local come=$1
+    shift
+    local prima_lavori
+    prima_lavori=$(lavori)
+    stampa "$@"
+    if [ "$esito" != 3 ]; then
+        echo "$come: expected the printing error alone (exit 3), got exit $esito" >&2
+        exit 1
+    fi
+    attendi_coda
+    if [ "$(lavori)" != "$prima_lavori" ] || [ -n "$(nuovi_pdf)" ]; then
+        echo "$come: a refused print left a job or a PDF" >&2
+        lpstat -W all -o "$coda" >&2
+        mapfile -t nuovi < <(nuovi_pdf)
+        exit 1
+    fi
+    echo "$come: refused and reported"
+}
+cupsreject "$coda"
+rifiutata "queue refusing jobs, toolbar"
+rifiutata "queue refusing jobs, preview" anteprima
+cupsaccept "$coda"
+# A stopped queue would hold the job without printing it, as long as nobody restarts it.
+cupsdisable "$coda"
+rifiutata "queue stopped, toolbar"
+cupsenable "$coda"
+lpadmin -p "$coda" -u deny:"$(id -un)"
+rifiutata "user not allowed, toolbar"
+lpadmin -p "$coda" -u allow:all
+
+stampa
+if [ "$esito" != 0 ]; then
+    echo "printing on an accepting queue failed (exit $esito)" >&2
+    exit 1
+fi
+attendi_coda
+
+mapfile -t nuovi < <(nuovi_pdf)
 if [ ${#nuovi[@]} -ne 1 ]; then
     echo "expected one new PDF in $uscita, found ${#nuovi[@]}" >&2
     exit 1

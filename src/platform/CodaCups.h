@@ -1,0 +1,22 @@
+// What the print spooler says of the default printer's queue and of the job sent to it.
+#pragma once
+
+#include <QString>
+#include <string>
+
+// Qt hands a finished document to the spooler and reports success whatever the spooler
+// answered, and it gives out no job id. So the spooler is asked itself: before the job whether
+// the queue takes jobs, after it whether a job of ours was created there.
+class CodaCups {
+public:
+    // False when the spooler says that the queue refuses jobs or is stopped, or cannot be
+    // asked. Remembers the newest job of this user on the queue, so that a later one is ours.
+    bool prepara(const QString& destinazione);
+    // After the document went: the spooler holds a job of this user on the queue newer than
+    // any before prepara, and it was neither cancelled nor aborted.
+    bool lavoroCreato() const;
+
+private:
+    std::string coda;
+    int ultimoLavoro = 0;
+};
