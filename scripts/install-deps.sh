@@ -8,7 +8,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool x11-utils desktop-file-utils
   cups cups-client cups-bsd libcups2-dev printer-driver-cups-pdf poppler-utils
 )
 

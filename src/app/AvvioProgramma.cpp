@@ -3,6 +3,7 @@
 #include "mainwindow/Form1.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/FinestraFile.h"
+#include "platform/IconaProgramma.h"
 #include "platform/MessageBox.h"
 #include "platform/Stampante.h"
 
@@ -13,6 +14,7 @@
 
 int avviaProgramma(int argc, char** argv, Profilo profilo) {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(IconaProgramma::icona());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     QTranslator traduzioni;
     if (traduzioni.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),

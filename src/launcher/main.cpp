@@ -1,0 +1,20 @@
+// The launcher: a splash window, then the build of the main program that suits the screen.
+#include "launcher/ServiziLauncher.h"
+#include "launcher/mainFrm.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // It ends when it has started the program (or failed to), not when its window goes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    SchermoPrimarioQt schermo;
+    AvvioProgrammiQt avvio;
+    FinestraMessaggiQt messaggi;
+    mainFrm finestra(ServiziLauncher{&schermo, &avvio, &messaggi, cartellaLauncher()});
+    QObject::connect(&finestra, &mainFrm::terminato, &app, &QCoreApplication::exit,
+                     Qt::QueuedConnection);
+    finestra.Form_Load();
+    return app.exec();
+}

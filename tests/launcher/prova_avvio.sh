@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Runs the real launcher on an X server of its own and checks which build's window appears.
+#   prova_avvio.sh schermo BIN WxH ATTESO [VAR=VALORE...]  the launcher in BIN on a WxH screen
+#   prova_avvio.sh installazione BUILD                       installs BUILD into a temporary
+#                                       prefix and starts the installed command on 800x600
+# Exits 77 (skipped) only when no X server can be had here.
+set -euo pipefail
+
+SALTATO=77
+for comando in Xvfb xdotool; do
+  if ! command -v "$comando" >/dev/null; then
+    echo "skipped: $comando is not installed"
+    exit $SALTATO
+  fi
+done
+
+lavoro=$(mktemp -d)
+da_fermare=()
+pulisci() {
+  for pid in "${da_fermare[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$lavoro"
+}
+trap pulisci EXIT
+
+# An X server on a free display of its own, which it names itself.
+avvia_xvfb() {
+  coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp 2>"$lavoro/xvfb.log"; }
+  da_fermare+=("$XVFB_PID")
+  local numero=""
+  if ! read -r -t 30 -u "${XVFB[0]}" numero || [ -z "$numero" ]; then
+    echo "skipped: Xvfb did not start"
+    cat "$lavoro/xvfb.log"
+    exit $SALTATO
+  fi
+  export DISPLAY=":$numero"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# Waits for a shown window of the program named $1 (its X class instance) and prints its id.
+attendi_finestra() {
+  timeout 30 xdotool search --sync --onlyvisible --classname "^$1\$" 2>/dev/null | head -n1 || true
+}
+
+# Starts the launcher $1 (with the environment $3...) and checks that build $2 appears, alone,
+# and that the launcher ends with status 0; prints the main program's process id.
+prova_launcher() {
+  local launcher=$1 atteso=$2
+  shift 2
+  env "$@" "$launcher" >"$lavoro/launcher.log" 2>&1 &
+  local pid_launcher=$!
+  da_fermare+=("$pid_launcher")
+  local finestra
+  finestra=$(attendi_finestra "$atteso")
+  if [ -z "$finestra" ]; then
+    echo "FAIL: no window of $atteso appeared" >&2
+    xwininfo -root -tree 2>/dev/null | grep -i quorvane >&2 || true
+    cat "$lavoro/launcher.log" >&2
+    exit 1
+  fi
+  local esito=0
+  wait "$pid_launcher" || esito=$?
+  if [ "$esito" -ne 0 ]; then
+    echo "FAIL: the launcher ended with status $esito" >&2
+    exit 1
+  fi
+  local pid
+  pid=$(xdotool getwindowpid "$finestra")
+  da_fermare+=("$pid")
+  for altro in Quorvane1 Quorvane2; do
+    if [ "$altro" != "$atteso" ] && xdotool search --classname "^$altro\$" >/dev/null 2>&1; then
+      echo "FAIL: a window of $altro appeared too" >&2
+      exit 1
+    fi
+  done
+  echo "$pid"
+}
+
+case "${1:-}" in
+schermo)
+  bin=$2 geometria=$3 atteso=$4
+  shift 4
+  avvia_xvfb "$geometria"
+  pid=$(prova_launcher "$bin/Quorvane" "$atteso" "$@")
+  eseguibile=$(readlink "/proc/$pid/exe")
+  if [ "$eseguibile" != "$(readlink -f "$bin/$atteso")" ]; then
+    echo "FAIL: the window belongs to $eseguibile"
+    exit 1
+  fi
+  echo "ok: on $geometria ${*:-} the launcher started $atteso"
+  ;;
+installazione)
+  build=$2
+  prefisso="$lavoro/prefisso con spazio"
+  "${CMAKE:-cmake}" --install "$build" --prefix "$prefisso" >"$lavoro/install.log"
+  cartella="$prefisso/lib/quorvane"
+  for file in Quorvane Quorvane1 Quorvane2 Quorvane.ini; do
+    [ -f "$cartella/$file" ] || { echo "FAIL: $cartella/$file is missing"; exit 1; }
+  done
+  [ -L "$prefisso/bin/quorvane" ] || { echo "FAIL: no command $prefisso/bin/quorvane"; exit 1; }
+  voce="$prefisso/share/applications/quorvane.desktop"
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$voce"
+  else
+    echo "FAIL: desktop-file-validate is not installed"
+    exit 1
+  fi
+  grep -qx 'Name=Quorvane SMS' "$voce" || { echo "FAIL: the entry is not named Quorvane SMS"; exit 1; }
+  grep -qx "Exec=\"$prefisso/bin/quorvane\"" "$voce" || { echo "FAIL: the entry's command"; cat "$voce"; exit 1; }
+  grep -qx 'Icon=quorvane' "$voce" || { echo "FAIL: the entry's icon"; exit 1; }
+  for lato in 16 32 48 64 128 256; do
+    [ -s "$prefisso/share/icons/hicolor/${lato}x$lato/apps/quorvane.png" ] ||
+      { echo "FAIL: no icon of $lato pixels"; exit 1; }
+  done
+
+  avvia_xvfb 800x600
+  # As the desktop starts it: the command through the link, from another folder, no build tree.
+  cd /
+  pid=$(prova_launcher "$prefisso/bin/quorvane" Quorvane2)
+  eseguibile=$(readlink "/proc/$pid/exe")
+  if [ "$eseguibile" != "$(readlink -f "$cartella/Quorvane2")" ]; then
+    echo "FAIL: the window belongs to $eseguibile, not to the installed Quorvane2"
+    exit 1
+  fi
+  echo "ok: the installed command started $eseguibile"
+  ;;
+*)
+  echo "uso: $0 schermo BIN WxH ATTESO [VAR=VALORE...] | installazione BUILD" >&2
+  exit 2
+  ;;
+esac
