@@ -64,8 +64,9 @@ bool haAttributiEstesi(const std::string& percorso) {
     return false;
 }
 
-bool scriviTutto(int fd, std::string_view contenuto, ScritturaPosix scrivi) {
-    std::size_t fatti = 0;
+// From inizio on, as the content's bytes from there.
+bool scriviTutto(int fd, std::string_view contenuto, std::size_t inizio, ScritturaPosix scrivi) {
+    std::size_t fatti = inizio;
     while (fatti < contenuto.size()) {
         const ssize_t n =
             scrivi(fd, contenuto.data() + fatti, contenuto.size() - fatti, off_t(fatti));
@@ -113,7 +114,7 @@ Sostituzione sostituisci(const std::string& percorso, const struct stat* vecchio
             return scarta(Sostituzione::nonAdatta);
         }
     }
-    const bool scritto = scriviTutto(fd, contenuto, scrivi) && ::fsync(fd) == 0;
+    const bool scritto = scriviTutto(fd, contenuto, 0, scrivi) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !scritto) return scarta(Sostituzione::fallita);
     // A target that cannot be renamed over (a file mounted in place) is written in place.
     if (::rename(temporaneo.c_str(), percorso.c_str()) != 0) return scarta(senzaCopia);
@@ -127,8 +128,10 @@ Sostituzione sostituisci(const std::string& percorso, const struct stat* vecchio
     return Sostituzione::fatta;
 }
 
-// The file keeps its inode. Its old content changes only once the space for the new one is
-// reserved, so only the device failing under the write can leave it half written.
+// The file keeps its inode. No old byte changes before the new content has its space: the
+// space is reserved, and where the file system cannot reserve it the part past the old end is
+// written first, since only that part needs new space. So only the device failing under the
+// write can leave the file half written.
 EsitoScrittura scriviSulPosto(const std::string& percorso, std::string_view contenuto,
                               ScritturaPosix scrivi) {
     const int fd = ::open(percorso.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -138,21 +141,23 @@ EsitoScrittura scriviSulPosto(const std::string& percorso, std::string_view cont
         ::close(fd);
         return EsitoScrittura::fileIntatto;
     }
-    const off_t dimensione = off_t(contenuto.size());
-    if (info.st_size < dimensione) {
-        int errore = 0;
+    const std::size_t vecchiaFine = std::size_t(info.st_size);
+    if (vecchiaFine < contenuto.size()) {
+        int esito = 0;
         do
-            errore = ::posix_fallocate(fd, 0, dimensione);
-        while (errore == EINTR);
-        if (errore != 0) {
-            // What was reserved is given back; the old bytes were never touched.
-            ::ftruncate(fd, info.st_size);
+            esito = ::fallocate(fd, 0, 0, off_t(contenuto.size()));
+        while (esito != 0 && errno == EINTR);
+        const bool senzaRiserva = esito != 0 && (errno == EOPNOTSUPP || errno == ENOSYS);
+        if ((esito != 0 && !senzaRiserva) || !scriviTutto(fd, contenuto, vecchiaFine, scrivi)) {
+            // The file is given back its old length; its old bytes were never touched.
+            const int restituito = ::ftruncate(fd, info.st_size);
             ::close(fd);
-            return EsitoScrittura::fileIntatto;
+            return restituito == 0 ? EsitoScrittura::fileIntatto
+                                   : EsitoScrittura::scritturaInterrotta;
         }
     }
-    bool riuscito =
-        scriviTutto(fd, contenuto, scrivi) && ::ftruncate(fd, dimensione) == 0 && ::fsync(fd) == 0;
+    bool riuscito = scriviTutto(fd, contenuto.substr(0, vecchiaFine), 0, scrivi) &&
+                    ::ftruncate(fd, off_t(contenuto.size())) == 0 && ::fsync(fd) == 0;
     riuscito = ::close(fd) == 0 && riuscito;
     return riuscito ? EsitoScrittura::scritto : EsitoScrittura::scritturaInterrotta;
 }

@@ -52,13 +52,25 @@ EsitoScrittura salva(const fs::path& p, std::string_view contenuto = nuovo,
     return ScriviFile(QFile::decodeName(QByteArray::fromStdString(p.string())), contenuto, scrivi);
 }
 
-// Gives up after ten bytes, as a failing device does.
+// A device that fails under a write: it takes the first ten bytes of the content, then fails.
 ssize_t guastoDopoDieci(int fd, const void* dati, size_t quanti, off_t posizione) {
-    if (posizione >= 10) {
+    if (posizione == 10) {
         errno = EIO;
         return -1;
     }
-    return ::pwrite(fd, dati, std::min<size_t>(quanti, size_t(10 - posizione)), posizione);
+    if (posizione < 10) quanti = std::min<size_t>(quanti, size_t(10 - posizione));
+    return ::pwrite(fd, dati, quanti, posizione);
+}
+
+// A device that takes nothing past the end of the old content, as a full one that cannot
+// reserve space.
+ssize_t pienoOltreIlVecchio(int fd, const void* dati, size_t quanti, off_t posizione) {
+    const off_t fine = off_t(vecchio.size());
+    if (posizione >= fine) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::pwrite(fd, dati, std::min<size_t>(quanti, size_t(fine - posizione)), posizione);
 }
 
 // Runs azione as uid/gid: in a forked child when we are root, else only if that is who we
@@ -279,6 +291,10 @@ TEST_F(ScritturaFile, FailuresLeaveTheFileAsItWasOnBothPaths) {
     EXPECT_EQ(salva(sostituito, nuovo, guastoDopoDieci), EsitoScrittura::fileIntatto);
     EXPECT_EQ(leggi(sostituito), vecchio);
     EXPECT_EQ(salva(sulPosto, nuovo, guastoDopoDieci), EsitoScrittura::scritturaInterrotta);
+    // In place, where the new content's space is lacking, no old byte has changed yet.
+    prepara();
+    EXPECT_EQ(salva(sulPosto, nuovo, pienoOltreIlVecchio), EsitoScrittura::fileIntatto);
+    EXPECT_EQ(leggi(sulPosto), vecchio);
 
     // The name's folder is a file.
     EXPECT_EQ(salva(sostituito / "dentro.prg"), EsitoScrittura::fileIntatto);
