@@ -1,4 +1,4 @@
-// The transfer's state machine: what each received chunk and each timer event does.
+// The transfer's state machine: what each received message and each timer event does.
 #include "link/Trasferimento.h"
 
 #include "link/ImmagineDispositivo.h"
@@ -10,10 +10,6 @@ namespace {
 
 constexpr unsigned char A = 'A';
 constexpr unsigned char conferma = 0xE4;
-
-// The longest buffer PacchettoTotale can accept: a count byte of 255 and the two bytes
-// before the data.
-constexpr std::size_t rispostaMassima = 255 + 2;
 
 } // namespace
 
@@ -46,6 +42,7 @@ void Trasferimento::Leggi() {
 void Trasferimento::Avvia(int modo) {
     statoComunicazione = StatoComunicazione::attesaAvvio;
     modoTrasferimento = modo;
+    inArrivo.clear();
     finestre.mostraStato();
     finestre.scriviStato(TestiTrasferimento::attendere);
     finestre.abilitaPrincipale(false);
@@ -67,33 +64,76 @@ void Trasferimento::Avvia(int modo) {
 }
 
 void Trasferimento::MSComm1_OnComm() {
-    // A closed port has no transfer to deliver bytes to.
-    if (!MSComm1.PortOpen() || MSComm1.InBufferCount() <= 0) return;
-    const std::string chunk = MSComm1.Input();
-    if (chunk.empty()) return;
-    const auto testa = static_cast<unsigned char>(chunk.front());
+    // A closed port has no transfer to deliver bytes to; what it had received is gone with it.
+    if (!MSComm1.PortOpen()) {
+        inArrivo.clear();
+        return;
+    }
+    if (MSComm1.InBufferCount() <= 0) return;
+    // The line is a stream: a chunk is whatever the driver had gathered, and may hold several
+    // messages or part of one. Bytes taken but not yet handled wait in inArrivo, so that an
+    // event handled inside this one (while the gauge fills) takes them before its own.
+    inArrivo += MSComm1.Input();
+    while (!inArrivo.empty()) {
+        if (!MSComm1.PortOpen()) {
+            inArrivo.clear();
+            return;
+        }
+        ProssimoMessaggio();
+    }
+}
 
+// Takes the next message off the front of inArrivo and acts on it. A message is what one
+// byte at a time would make act, so that no cut of the stream changes the outcome: a byte the
+// state waits for ("A", 0xE4, "S"), the run of bytes in front of it (dropped), or in state 3
+// as many bytes as the answer still lacks.
+void Trasferimento::ProssimoMessaggio() {
+    const auto testa = static_cast<unsigned char>(inArrivo.front());
     switch (statoComunicazione) {
     case StatoComunicazione::attesaAvvio:
-        if (testa == A) Handshake();
-        break;
     case StatoComunicazione::pronto:
-        if (testa == A) ProssimoPacchetto();
-        break;
+        if (testa != A) {
+            scartaFinoA(A);
+            return;
+        }
+        inArrivo.erase(0, 1);
+        statoComunicazione == StatoComunicazione::attesaAvvio ? Handshake() : ProssimoPacchetto();
+        return;
     case StatoComunicazione::attesaRisposta:
         // Once the records are done nothing is outstanding, and what comes is dropped.
         if (!recordInCorso()) break;
-        if (modoTrasferimento == ModoTrasferimento::scrittura && testa == conferma)
+        if (modoTrasferimento == ModoTrasferimento::scrittura) {
+            if (testa != conferma) {
+                scartaFinoA(conferma);
+                return;
+            }
+            inArrivo.erase(0, 1);
             Conferma();
-        else if (modoTrasferimento == ModoTrasferimento::lettura)
-            InizioRisposta(chunk);
+            return;
+        }
+        if (modoTrasferimento == ModoTrasferimento::lettura) {
+            if (testa != static_cast<unsigned char>(Pacchetti::scrittura)) {
+                scartaFinoA(static_cast<unsigned char>(Pacchetti::scrittura));
+                return;
+            }
+            inArrivo.erase(0, 1);
+            bufferRicezione.assign(1, Pacchetti::scrittura);
+            statoComunicazione = StatoComunicazione::ricezione;
+            return;
+        }
         break;
     case StatoComunicazione::ricezione:
-        ContinuaRisposta(chunk);
-        break;
+        ContinuaRisposta();
+        return;
     default:
         break;
     }
+    // Nothing acts on bytes in this state, whatever they are.
+    inArrivo.clear();
+}
+
+void Trasferimento::scartaFinoA(unsigned char atteso) {
+    inArrivo.erase(0, inArrivo.find(static_cast<char>(atteso)));
 }
 
 void Trasferimento::Handshake() {
@@ -143,19 +183,20 @@ void Trasferimento::Conferma() {
     Timer2.start();
 }
 
-void Trasferimento::InizioRisposta(const std::string& chunk) {
-    const std::size_t s = chunk.find(Pacchetti::scrittura);
-    if (s == std::string::npos) return;
-    bufferRicezione.assign(chunk, s, std::min(chunk.size() - s, rispostaMassima + 1));
-    statoComunicazione = StatoComunicazione::ricezione;
-    TestCompletezza();
-}
-
-void Trasferimento::ContinuaRisposta(const std::string& chunk) {
-    // A buffer already longer than any count allows can never be complete; keeping it at
-    // that length bounds the memory a noisy line can take without changing the outcome.
-    if (bufferRicezione.size() > rispostaMassima) return;
-    bufferRicezione.append(chunk, 0, rispostaMassima + 1 - bufferRicezione.size());
+// The answer is complete at exactly its count byte plus 2 bytes; what follows belongs to the
+// next message. So the buffer never holds more than 257 bytes.
+void Trasferimento::ContinuaRisposta() {
+    const std::size_t lunghezza =
+        bufferRicezione.size() < 2
+            ? 2
+            : static_cast<std::size_t>(static_cast<unsigned char>(bufferRicezione[1])) + 2;
+    // In state 3 the buffer is always shorter than its length; the guard only keeps the loop
+    // moving should it ever not be.
+    const std::size_t mancanti =
+        lunghezza > bufferRicezione.size() ? lunghezza - bufferRicezione.size() : 1;
+    const std::size_t presi = std::min(mancanti, inArrivo.size());
+    bufferRicezione.append(inArrivo, 0, presi);
+    inArrivo.erase(0, presi);
     TestCompletezza();
 }
 

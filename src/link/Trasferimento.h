@@ -85,8 +85,9 @@ private:
     void Handshake();
     void ProssimoPacchetto();
     void Conferma();
-    void InizioRisposta(const std::string& chunk);
-    void ContinuaRisposta(const std::string& chunk);
+    void ProssimoMessaggio();
+    void scartaFinoA(unsigned char atteso);
+    void ContinuaRisposta();
     void TestCompletezza();
     bool ElaboraPacchetto(const std::string& Pacchetto);
     void FineComunicazione(const std::string& Messaggio);
@@ -109,5 +110,6 @@ private:
     int recordCorrente = 0;
     int tentativi = 0;
     std::string bufferRicezione;
+    std::string inArrivo; // bytes off the line not yet handled
     DatiPeriferica datiPeriferica;
 };

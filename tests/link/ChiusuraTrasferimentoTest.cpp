@@ -244,7 +244,8 @@ TEST(FineComunicazione, EventsWhileTheGaugeFillsSendNothingAndEndNothing) {
                 b.ricevi(chunk);
             b.avanza(4000);
         };
-        b.ricevi("A");
+        // The last "A", with more behind it in its chunk.
+        b.ricevi("A" + E4 + "AA" + Risposta(51));
 
         EXPECT_EQ(b.porta.inviati.size(), inviati);
         EXPECT_EQ(statiDurante, std::vector<int>(5, StatoComunicazione::attesaRisposta));

@@ -146,26 +146,23 @@ private:
     }
 
     struct Evento {
-        int stato;
-        int testa;
-        int invii;
+        long richieste; // the "A" bytes of the chunk: each asks for one packet at the most
+        long invii;
     };
 
     void ricezione() {
         const std::string& attesa = b.porta.inAttesa();
-        pila.push_back(
-            {b.t.stato(), attesa.empty() ? -1 : static_cast<unsigned char>(attesa[0]), 0});
+        pila.push_back({std::count(attesa.begin(), attesa.end(), 'A'), 0});
         b.t.MSComm1_OnComm();
-        EXPECT_LE(pila.back().invii, 1);
+        EXPECT_LE(pila.back().invii, pila.back().richieste) << "a packet sent for no A";
         pila.pop_back();
     }
 
     void invio(const std::string& p) {
         ASSERT_FALSE(pila.empty()) << "a packet sent outside the receive event";
-        Evento& e = pila.back();
-        ++e.invii;
-        EXPECT_EQ(e.stato, StatoComunicazione::pronto) << "a packet sent outside state 0";
-        EXPECT_EQ(e.testa, 'A') << "a packet sent for a chunk without a head A";
+        ++pila.back().invii;
+        EXPECT_EQ(b.t.stato(), StatoComunicazione::attesaRisposta)
+            << "a packet sent without waiting for its reply";
         EXPECT_FALSE(b.finestre.messaggioAperto) << "a packet sent while a message shows";
         EXPECT_TRUE(b.porta.PortOpen());
         EXPECT_EQ(p[0], modo == ModoTrasferimento::scrittura ? 'S' : 'L');

@@ -19,6 +19,7 @@ public:
         nessuno,
         silenzio, // no reply; the device asks again once the PC has given up waiting
         ckErrato, // a read answer with a wrong check code
+        spento,   // no reply, and nothing more ever
     };
 
     DispositivoScriptato(FakePorta& porta, OrologioManuale& orologio,
@@ -31,6 +32,12 @@ public:
     long ritardoA = 40;              // from the reply to the next "A"
     long ritardoDopoSilenzio = 3500; // from an unanswered packet to the next "A"
     std::function<Guasto(int record, int volta)> guasto;
+    // The reply and the next "A" (and the handshake and the first request) leave as one burst,
+    // as a device that asks again at once, or a driver that gathers bytes, brings them.
+    bool rispostaConA = false;
+    std::string disturbo; // bytes of line noise in front of every reply
+    // How a burst reaches the line; by default in one chunk.
+    std::function<void(const std::string&)> consegna;
 
     std::vector<int> ricevuti;        // the record of every packet received, in order
     std::vector<std::string> difetti; // what was wrong with the PC's packets
@@ -38,8 +45,12 @@ public:
     // Switches the device on: the handshake "A", then the "A" that asks for record 1.
     void accendi(long dopo = 100) {
         porta.allInvio = [this](const std::string& p) { ricevuto(p); };
-        manda(dopo, "A");
-        manda(dopo + ritardoA, "A");
+        if (rispostaConA) {
+            manda(dopo, "AA");
+        } else {
+            manda(dopo, "A");
+            manda(dopo + ritardoA, "A");
+        }
     }
 
     static std::string risposta(int indirizzo, const std::string& dati, bool ckGiusto = true) {
@@ -61,7 +72,7 @@ public:
 
 private:
     void manda(long dopo, std::string bytes) {
-        orologio.dopo(dopo, [this, bytes] { porta.ricevi(bytes); });
+        orologio.dopo(dopo, [this, bytes] { consegna ? consegna(bytes) : porta.ricevi(bytes); });
     }
 
     int recordDi(int indirizzo) const {
@@ -84,18 +95,24 @@ private:
         }
         ricevuti.push_back(r);
         const Guasto g = guasto ? guasto(r, ++volte[r]) : Guasto::nessuno;
+        if (g == Guasto::spento) return;
         if (g == Guasto::silenzio) {
             manda(ritardoDopoSilenzio, "A");
             return;
         }
+        std::string replica = disturbo;
         if (p[0] == 'S') {
             memoria[r] = p.substr(4, p.size() - 5);
-            manda(ritardoRisposta, "\xE4");
+            replica += "\xE4";
         } else {
-            manda(ritardoRisposta,
-                  risposta(tabella[r].valoreIndirizzo(), memoria[r], g != Guasto::ckErrato));
+            replica += risposta(tabella[r].valoreIndirizzo(), memoria[r], g != Guasto::ckErrato);
         }
-        manda(ritardoRisposta + ritardoA, "A");
+        if (rispostaConA) {
+            manda(ritardoRisposta, replica + "A");
+        } else {
+            manda(ritardoRisposta, replica);
+            manda(ritardoRisposta + ritardoA, "A");
+        }
     }
 
     FakePorta& porta;
