@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -62,15 +63,28 @@ bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
                        Twips::aPixel(g.label5.height));
         Form_Resize();
     } else if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter) {
+        const auto* e = static_cast<const QSinglePointEvent*>(evento);
         for (std::size_t i = 0; i < Command1.size(); ++i)
             if (oggetto == Command1[i]) {
                 Label5->setText(QString::fromUtf8(suggerimenti[i]));
-                return QMainWindow::eventFilter(oggetto, evento);
+                // A button ignores a move with no mouse button held; passed on, the move
+                // would reach the surface under the button and empty the hint again.
+                return evento->type() == QEvent::MouseMove && e->buttons() == Qt::NoButton;
             }
-        if (oggetto == centrale || oggetto == Frame5 || oggetto == SSTab1->tabBar())
+        // Only the bare surfaces empty the hint: the window, the toolbar strip, the tabs and
+        // the tab control's border, never what lies on them.
+        auto* w = static_cast<QWidget*>(oggetto);
+        if (superficiSenzaSuggerimento.contains(w) && !w->childAt(e->position().toPoint()))
             Label5->clear();
     }
     return QMainWindow::eventFilter(oggetto, evento);
+}
+
+// The surfaces whose mouse moves empty the hint; each tracks the mouse.
+void Form1::svuotaSuggerimentoSu(QWidget* superficie) {
+    superficie->setMouseTracking(true);
+    superficie->installEventFilter(this);
+    superficiSenzaSuggerimento.append(superficie);
 }
 
 void Form1::closeEvent(QCloseEvent* evento) {

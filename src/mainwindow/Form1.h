@@ -8,11 +8,13 @@
 #include "record/RecordIndirizzo.h"
 #include "report/DatiStampa.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <array>
 #include <string>
 
 class CasellaTesto;
+class QAction;
 class FinestraMessaggi;
 class ListaDiscesa;
 class PulsanteOpzione;
@@ -58,6 +60,10 @@ public:
     void Programma();
     void Leggi();
     void mnuConfigurazione_Click();
+
+    // Menus (Form1_Menu.cpp).
+    void mnuDati_Click(int Index);
+    void mnuInformazioni_Click();
     // After a read that reached its end: the device's records back into the controls.
     void AggiornaCampi(const DatiPeriferica& datiPeriferica);
 
@@ -104,6 +110,8 @@ public:
     QScrollBar* VScroll1 = nullptr;
     QFrame* Frame5 = nullptr;
     QLabel* Label5 = nullptr;
+    // The last item of the menu bar; the "&Opzioni" menu made at start-up goes before it.
+    QAction* mnuInformazioni = nullptr;
 
     // Owned by the window as its children; made by Form1_Periferica.cpp and Form1_Stampa.cpp.
     CollegamentoPeriferica* collegamento = nullptr;
@@ -121,10 +129,12 @@ protected:
 private:
     // Form1_Layout.cpp
     void costruisciFinestra();
+    void costruisciMenu();
     QWidget* costruisciDatiUtente();
     QWidget* costruisciIngressi();
     QWidget* costruisciUscite();
     void costruisciBarraComandi(QWidget* centrale);
+    void svuotaSuggerimentoSu(QWidget* superficie);
     void collegaCampi();
     void Form_Resize();
     void VScroll1_Change(int valore);
@@ -143,4 +153,5 @@ private:
 
     CommonDialog CommDialog1;
     QWidget* centrale = nullptr;
+    QList<QWidget*> superficiSenzaSuggerimento;
 };

@@ -83,16 +83,15 @@ void Form1::costruisciFinestra() {
         p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x60, 0x60, 0x60));
         centrale->setPalette(p);
     }
-    centrale->setMouseTracking(true);
     centrale->installEventFilter(this);
+    svuotaSuggerimentoSu(centrale);
     setCentralWidget(centrale);
 
     Frame5 = new QFrame(centrale);
     Frame5->setFrameShape(QFrame::Box);
     Frame5->setFrameShadow(QFrame::Sunken);
     Frame5->setGeometry(aPixel(g.frame5));
-    Frame5->setMouseTracking(true);
-    Frame5->installEventFilter(this);
+    svuotaSuggerimentoSu(Frame5);
     costruisciBarraComandi(centrale);
 
     SSTab1 = new QTabWidget(centrale);
@@ -104,11 +103,14 @@ void Form1::costruisciFinestra() {
         p.setColor(QPalette::WindowText, ColoreBgr::aQColor(0x000080));
         SSTab1->tabBar()->setPalette(p);
     }
-    SSTab1->tabBar()->setMouseTracking(true);
-    SSTab1->tabBar()->installEventFilter(this);
     SSTab1->addTab(costruisciDatiUtente(), QStringLiteral("DATI UTENTE"));
     SSTab1->addTab(costruisciIngressi(), QStringLiteral("INGRESSI"));
     SSTab1->addTab(costruisciUscite(), QStringLiteral("USCITE"));
+    // The tab control's own surface: its tabs, its border and the margin around each panel.
+    svuotaSuggerimentoSu(SSTab1);
+    svuotaSuggerimentoSu(SSTab1->tabBar());
+    for (int i = 0; i < SSTab1->count(); ++i)
+        svuotaSuggerimentoSu(SSTab1->widget(i));
     connect(SSTab1, &QTabWidget::currentChanged, this, &Form1::SSTab1_Click);
 
     Picture4 = new QWidget(centrale);
@@ -120,6 +122,7 @@ void Form1::costruisciFinestra() {
     Label5->setPalette(pl);
 
     collegaCampi();
+    costruisciMenu();
 }
 
 void Form1::costruisciBarraComandi(QWidget* parent) {
@@ -141,6 +144,8 @@ void Form1::costruisciBarraComandi(QWidget* parent) {
                        Twips::aPixel(g.altezzaPulsanti));
         b->setMouseTracking(true);
         b->installEventFilter(this);
+        // Enter presses the button that has the focus, as Space does.
+        b->setAutoDefault(true);
         const int indice = p.indice;
         connect(b, &QPushButton::clicked, this, [this, indice] { Command1_Click(indice); });
         Command1[std::size_t(indice)] = b;

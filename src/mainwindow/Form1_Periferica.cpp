@@ -13,11 +13,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace {
 
 void costruisciMenuOpzioni(Form1& form) {
-    QMenu* mnuOpzioni = form.menuBar()->addMenu(QStringLiteral("&Opzioni"));
+    auto* mnuOpzioni = new QMenu(QStringLiteral("&Opzioni"), form.menuBar());
+    form.menuBar()->insertMenu(form.mnuInformazioni, mnuOpzioni);
     mnuOpzioni->setObjectName(QStringLiteral("mnuOpzioni"));
     auto voce = [&](const char* nome, const char* testo, QKeyCombination tasto, auto azione) {
         QAction* a = mnuOpzioni->addAction(QString::fromUtf8(testo));
@@ -28,8 +30,9 @@ void costruisciMenuOpzioni(Form1& form) {
     };
     voce("mnuConfigurazione", "Configurazione", Qt::CTRL | Qt::Key_G,
          [&form] { form.mnuConfigurazione_Click(); });
-    voce("mnuProgramma", "&Programma", Qt::CTRL | Qt::Key_P, [&form] { form.Command1_Click(1); });
-    voce("mnuCarica", "&Carica", Qt::CTRL | Qt::Key_L, [&form] { form.Command1_Click(6); });
+    voce("mnuProgramma", "&Programma", Qt::CTRL | Qt::Key_P,
+         [&form] { form.Command1[1]->click(); });
+    voce("mnuCarica", "&Carica", Qt::CTRL | Qt::Key_L, [&form] { form.Command1[6]->click(); });
 }
 
 } // namespace

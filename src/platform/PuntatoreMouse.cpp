@@ -5,7 +5,8 @@
 
 namespace {
 int corrente = PuntatoreMouse::predefinito;
-}
+std::function<void(int)> osservatoreCorrente;
+} // namespace
 
 namespace PuntatoreMouse {
 
@@ -16,6 +17,11 @@ void imposta(int nuovo) {
     else if (corrente != clessidra && nuovo == clessidra)
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     corrente = nuovo == clessidra ? clessidra : predefinito;
+    if (osservatoreCorrente) osservatoreCorrente(corrente);
+}
+
+void osserva(std::function<void(int)> osservatore) {
+    osservatoreCorrente = std::move(osservatore);
 }
 
 int valore() {

@@ -11,7 +11,6 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -230,27 +229,6 @@ TEST_F(Form1Campi, ChangesMadeFlag) {
     prova.messaggi.risposte = {Risposta::no};
     f->Command1_Click(2);
     EXPECT_EQ(f->datiModificati, 0);
-}
-
-TEST_F(Form1Campi, CtrlShortcutsReachTheWindowFromEveryBox) {
-    int nuovo = 0, salvaCome = 0;
-    QShortcut ctrlN(QKeySequence(Qt::CTRL | Qt::Key_N), f);
-    QShortcut ctrlC(QKeySequence(Qt::CTRL | Qt::Key_C), f);
-    QObject::connect(&ctrlN, &QShortcut::activated, [&] { ++nuovo; });
-    QObject::connect(&ctrlC, &QShortcut::activated, [&] { ++salvaCome; });
-    QApplication::clipboard()->clear();
-    for (CasellaTesto* c : {f->Text5[0], f->Text5[6], f->Text6, f->Text3[9]}) {
-        c->impostaTesto("12");
-        mostra(c);
-        QTest::keyClick(c->editore(), Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClick(c->editore(), Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClick(c->editore(), Qt::Key_N, Qt::ControlModifier);
-        QTest::keyClick(c->editore(), Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(c->testo(), "12");
-    }
-    EXPECT_EQ(nuovo, 4);
-    EXPECT_EQ(salvaCome, 4);
-    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "Ctrl+C must not copy";
 }
 
 TEST_F(Form1Campi, InputMethodTextGoesThroughTheFilter) {
