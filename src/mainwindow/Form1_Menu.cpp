@@ -61,9 +61,12 @@ void Form1::costruisciMenu() {
     }
 
     // A top-level item without a submenu: a click or its access key opens the about box.
+    // It opens as soon as the menu bar has ended its own handling, so that the item is not
+    // left highlighted under the modal box.
     mnuInformazioni = barra->addAction(QStringLiteral("&Informazioni su..."));
     mnuInformazioni->setObjectName(QStringLiteral("mnuInformazioni"));
-    connect(mnuInformazioni, &QAction::triggered, this, &Form1::mnuInformazioni_Click);
+    connect(mnuInformazioni, &QAction::triggered, this, &Form1::mnuInformazioni_Click,
+            Qt::QueuedConnection);
 }
 
 void Form1::mnuDati_Click(int Index) {

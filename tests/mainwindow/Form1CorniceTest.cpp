@@ -210,10 +210,14 @@ TEST_P(Form1Cornice, ThePointerAcrossTheWindows) {
         {"Informazioni",
          [] {},
          [&] {
-             const auto ok =
-                 alComparire<Informazioni>([](Informazioni* i) { i->Command1->click(); });
+             bool chiusa = false;
+             const auto ok = alComparire<Informazioni>([&](Informazioni* i) {
+                 i->Command1->click();
+                 chiusa = true;
+             });
              QTest::mouseClick(f->menuBar(), Qt::LeftButton, {},
                                f->menuBar()->actionGeometry(f->mnuInformazioni).center());
+             ASSERT_TRUE(QTest::qWaitFor([&] { return chiusa; }, 5000));
          },
          {clessidra, predefinito, clessidra, predefinito}},
     };

@@ -232,14 +232,17 @@ TEST_P(Form1Menu, AltKeysOpenTheMenusAndTypeNothing) {
             attiva();
             mostra(c.casella);
         }
-        // Alt+I opens the about box at once.
-        bool aperta = false;
+        // Alt+I opens the about box at once; the menu bar keeps no item highlighted under it.
+        bool aperta = false, spenta = false;
         const auto chiudi = alComparire<Informazioni>([&](Informazioni* i) {
             aperta = true;
+            spenta = QTest::qWaitFor([&] { return !f->menuBar()->activeAction(); }, 2000);
             i->Command1->click();
         });
         QTest::keyClick(e, Qt::Key_I, Qt::AltModifier);
-        EXPECT_TRUE(aperta);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return aperta && !finestraAperta<Informazioni>(); }, 5000));
+        EXPECT_TRUE(spenta);
         EXPECT_EQ(c.casella->testo(), c.atteso);
         attiva();
     }

@@ -60,7 +60,8 @@ protected:
         });
         QTest::mouseClick(f->menuBar(), Qt::LeftButton, {},
                           f->menuBar()->actionGeometry(f->mnuInformazioni).center());
-        EXPECT_TRUE(aperta);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return aperta && !finestraAperta<Informazioni>(); }, 5000));
         EXPECT_EQ(finestraAperta<Informazioni>(), nullptr) << "the modal call returns once closed";
     }
 
