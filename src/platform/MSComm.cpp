@@ -182,7 +182,11 @@ void MSComm::chiudi() {
 }
 
 void MSComm::Output(const QByteArray& bytes) {
-    if (PortOpen()) porta.write(bytes);
+    if (!PortOpen()) return;
+    // QSerialPort only queues what it is given and writes it on a later pass of the event
+    // loop; the device is waiting for this packet, so it leaves now. A write that fails fails
+    // like any other on the line: the port closes and the transfer ends through its timers.
+    if (porta.write(bytes) != bytes.size() || !porta.flush()) chiudi();
 }
 
 int MSComm::InBufferCount() const {

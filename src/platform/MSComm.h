@@ -47,7 +47,8 @@ public:
     int apri();
     void chiudi();
 
-    // Queues every byte at once and returns; nothing happens on a closed port.
+    // Hands every byte to the line at once and returns; nothing happens on a closed port. A
+    // write the line refuses closes the port.
     void Output(const QByteArray& bytes);
     int InBufferCount() const;
     // Every waiting byte, zero bytes included.

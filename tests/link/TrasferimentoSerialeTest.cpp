@@ -1,5 +1,6 @@
 // "Programma" and "Carica" from the toolbar through the real serial port, real timers and the
 // progress window, against the device simulator on a pseudo-terminal.
+#include "support/CicloEventi.h"
 #include "support/FinestraCollegata.h"
 #include "support/link/ConfigurazioneDiProva.h"
 
@@ -7,6 +8,7 @@
 #include "platform/SSPanel.h"
 
 #include <QLabel>
+#include <cstdio>
 
 namespace {
 
@@ -63,6 +65,45 @@ TEST_F(TrasferimentoSeriale, ProgrammaWritesEveryRecordAndCaricaBringsEveryField
     EXPECT_EQ(dispositivo.pacchetti[recordDispositivo + 20],
               dispositivo.pacchetti[recordDispositivo + 19]);
     EXPECT_EQ(dispositivo.pacchetti.back()[0], 'L');
+}
+
+// A device that sends its acknowledgement or answer and its next "A" in one write: the bytes
+// reach the program in one chunk, and the transfer must take them one message at a time.
+TEST_F(TrasferimentoSeriale, AReplyAndTheNextAInOneWriteAreTakenOneAfterTheOther) {
+    const DatiProgrammazione scritta = ConfigurazioneDiProva();
+    riempi(scritta);
+    // The time from the first to the last packet of a whole write, in ms.
+    const auto scrivi = [&](bool insieme) -> double {
+        dispositivo.rispostaConA = insieme;
+        dispositivo.memoria.assign(SimulatorePeriferica::dimensioneMemoria,
+                                   SimulatorePeriferica::memoriaIniziale);
+        dispositivo.pacchetti.clear();
+        dispositivo.arriviNs.clear();
+        form().Command1_Click(1);
+        // The program's own event loop, so that the time is the exchange's.
+        EXPECT_TRUE(
+            attendiNelCiclo([&] { return !collegamento().finestraStato() && form().isEnabled(); },
+                            attesaTrasferimento));
+        EXPECT_TRUE(prova.messaggi.mostrati.empty());
+        EXPECT_EQ(dispositivo.pacchetti.size(), std::size_t(recordDispositivo));
+        EXPECT_EQ(dispositivo.memoria, memoriaAttesa(scritta));
+        if (dispositivo.arriviNs.empty()) return 0;
+        return double(dispositivo.arriviNs.back() - dispositivo.arriviNs.front()) / 1e6;
+    };
+    const double separati = scrivi(false);
+    const double insieme = scrivi(true);
+    std::printf("51 records written: %.1f ms with the next A apart, %.1f ms with it joined\n",
+                separati, insieme);
+    EXPECT_LE(insieme, separati);
+
+    form().Cancella_Dati();
+    form().datiModificati = 0;
+    dispositivo.pacchetti.clear();
+    form().Command1_Click(6);
+    ASSERT_TRUE(attendiFine());
+    EXPECT_TRUE(prova.messaggi.mostrati.empty());
+    EXPECT_EQ(dispositivo.pacchetti.size(), std::size_t(recordDispositivo));
+    EXPECT_EQ(form().configurazione(), senzaDatiUtente(scritta));
 }
 
 } // namespace

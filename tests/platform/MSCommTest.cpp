@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 
 namespace {
@@ -54,20 +55,30 @@ TEST_F(MSCommSuLinea, OpensAtTheDeviceSettingsAndDeliversOnlyWhatCameAfterTheOpe
     EXPECT_EQ(porta.InBufferCount(), 0);
 }
 
-TEST_F(MSCommSuLinea, OutputSendsEveryByte) {
+// The device's end gets bytes within millisecondi while no event of the program runs.
+bool arrivaSenzaEventi(const PseudoTerminale& linea, int millisecondi) {
+    pollfd attesa{linea.descrittore(), POLLIN, 0};
+    return ::poll(&attesa, 1, millisecondi) == 1;
+}
+
+TEST_F(MSCommSuLinea, OutputSendsEveryByteBeforeTheEventLoopRunsAgain) {
     ASSERT_EQ(porta.apri(), MSComm::nessunErrore);
     std::string pacchetto;
     for (int i = 0; i < 85; ++i)
         pacchetto.push_back(char(i * 3)); // 0x00 and bytes above 0x7F included
     porta.Output(QByteArray(pacchetto.data(), qsizetype(pacchetto.size())));
     std::string ricevuti;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            ricevuti += linea.leggi();
-            return ricevuti.size() >= pacchetto.size();
-        },
-        5000));
+    while (ricevuti.size() < pacchetto.size() && arrivaSenzaEventi(linea, 5000))
+        ricevuti += linea.leggi();
     EXPECT_EQ(ricevuti, pacchetto);
+    EXPECT_TRUE(porta.PortOpen());
+}
+
+TEST_F(MSCommSuLinea, AnOutputTheLineRefusesClosesThePort) {
+    ASSERT_EQ(porta.apri(), MSComm::nessunErrore);
+    linea.chiudi();
+    porta.Output("S\x03\x00\x00\x03");
+    EXPECT_FALSE(porta.PortOpen());
 }
 
 TEST_F(MSCommSuLinea, TellsTheOpenErrorsApart) {

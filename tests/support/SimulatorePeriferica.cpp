@@ -6,8 +6,9 @@
 namespace {
 
 // The kernel hands written bytes on to the other end a moment later, so for a short while the
-// program seems to have taken them. An "A" sent then could join the answer in one chunk,
-// which no real device does: after an answer the device keeps quiet for a few beats.
+// program seems to have taken them. A beat's "A" sent then could join the answer in one chunk
+// by chance: after an answer the device keeps quiet for a few beats. (rispostaConA joins
+// them on purpose.)
 constexpr int dopoRisposta = 6;
 
 char xorDa(const std::string& bytes, std::size_t da) {
@@ -21,6 +22,7 @@ char xorDa(const std::string& bytes, std::size_t da) {
 
 SimulatorePeriferica::SimulatorePeriferica(int passoMs)
     : memoria(dimensioneMemoria, memoriaIniziale) {
+    cronometro.start();
     if (linea.aperto()) {
         notificatore =
             std::make_unique<QSocketNotifier>(linea.descrittore(), QSocketNotifier::Read);
@@ -48,6 +50,10 @@ void SimulatorePeriferica::leggi() {
         if (ingresso.size() < lunghezza) return;
         const std::string pacchetto = ingresso.substr(0, lunghezza);
         ingresso.erase(0, lunghezza);
+        const qint64 adesso = cronometro.nsecsElapsed();
+        arriviNs.push_back(adesso);
+        reazioniNs.push_back(ultimaRichiesta < 0 ? -1 : adesso - ultimaRichiesta);
+        ultimaRichiesta = -1;
         elabora(pacchetto);
         if (!linea.aperto()) return;
     }
@@ -71,7 +77,8 @@ void SimulatorePeriferica::elabora(const std::string& pacchetto) {
     if (indirizzo + n > memoria.size()) return;
     if (pacchetto[0] == 'S') {
         memoria.replace(indirizzo, n, pacchetto, 4, n);
-        if (numero != senzaConferma) invia("\xE4", 1);
+        if (numero != senzaConferma)
+            invia(rispostaConA ? std::string("\xE4") + "A" : std::string("\xE4"), 1, rispostaConA);
     } else {
         std::string risposta = pacchetto.substr(0, 4);
         risposta[0] = 'S';
@@ -79,7 +86,7 @@ void SimulatorePeriferica::elabora(const std::string& pacchetto) {
         risposta += xorDa(risposta, 1);
         if (numero == checkErrato) risposta.back() = static_cast<char>(risposta.back() ^ 0x5A);
         if (pezzi <= 0) {
-            invia(risposta, dopoRisposta);
+            invia(rispostaConA ? risposta + "A" : risposta, dopoRisposta, rispostaConA);
         } else {
             for (std::size_t i = 0; i < risposta.size(); i += std::size_t(pezzi))
                 uscita.push_back(risposta.substr(i, std::size_t(pezzi)));
@@ -91,10 +98,11 @@ void SimulatorePeriferica::elabora(const std::string& pacchetto) {
     }
 }
 
-void SimulatorePeriferica::invia(const std::string& bytes, int battitiQuieti) {
+void SimulatorePeriferica::invia(const std::string& bytes, int battitiQuieti, bool chiede) {
     if (muto) return;
     linea.scrivi(bytes);
     quiete = battitiQuieti;
+    if (chiede && ultimaRichiesta < 0) ultimaRichiesta = cronometro.nsecsElapsed();
 }
 
 // Each beat the device goes on only once the program has taken everything sent before, so
@@ -110,8 +118,9 @@ void SimulatorePeriferica::battito() {
     if (!uscita.empty()) {
         const std::string pezzo = uscita.front();
         uscita.pop_front();
-        invia(pezzo, uscita.empty() ? dopoRisposta : 0);
+        const bool chiede = uscita.empty() && rispostaConA;
+        invia(chiede ? pezzo + "A" : pezzo, uscita.empty() ? dopoRisposta : 0, chiede);
         return;
     }
-    if (inviaA && ingresso.empty()) invia("A", 1);
+    if (inviaA && ingresso.empty()) invia("A", 1, true);
 }

@@ -5,6 +5,7 @@
 
 #include "support/PseudoTerminale.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <deque>
@@ -34,10 +35,17 @@ public:
     int silenzioDopo = 0;  // after this packet the device says nothing more
     int chiudiDopo = 0;    // after this packet the line is hung up
     int pezzi = 0;         // answers go out this many bytes at a time; 0 whole
+    // The next "A" leaves in one write with the acknowledgement or the answer's last bytes,
+    // as a device that asks again at once does.
+    bool rispostaConA = false;
 
     std::string memoria;
     // Every complete packet received, as it came.
     std::vector<std::string> pacchetti;
+    // For every packet: when it was complete (ns from the simulator's start), and how long
+    // after the first "A" that asked for it (-1 when no "A" was waiting for an answer).
+    std::vector<qint64> arriviNs;
+    std::vector<qint64> reazioniNs;
     int checkErratiRicevuti = 0;
     bool lineaChiusa() const { return !linea.aperto(); }
 
@@ -45,8 +53,9 @@ private:
     void leggi();
     void battito();
     void elabora(const std::string& pacchetto);
-    // Sends bytes, then keeps quiet for battitiQuieti beats.
-    void invia(const std::string& bytes, int battitiQuieti);
+    // Sends bytes, then keeps quiet for battitiQuieti beats; chiede: the bytes end with the
+    // "A" that asks for the next packet.
+    void invia(const std::string& bytes, int battitiQuieti, bool chiede = false);
 
     PseudoTerminale linea;
     std::unique_ptr<QSocketNotifier> notificatore;
@@ -55,4 +64,6 @@ private:
     std::deque<std::string> uscita;
     bool muto = false;
     int quiete = 0;
+    QElapsedTimer cronometro;
+    qint64 ultimaRichiesta = -1;
 };
