@@ -1,5 +1,7 @@
 // Panel used as a gauge: a bar filled from the left in its fill colour, with the percentage
-// written on it in the fore colour when asked. Colours are &H00BBGGRR&.
+// written on it in the fore colour when asked, wherever that colour can be read on the fill or
+// the back colour beneath; elsewhere the text takes the other of the two. Colours are
+// &H00BBGGRR&.
 #pragma once
 
 #include <QWidget>
