@@ -5,6 +5,7 @@
 #include "platform/ListaDiscesa.h"
 #include "platform/MessageBox.h"
 #include "platform/PulsanteOpzione.h"
+#include "record/FileProgrammazione.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -98,7 +99,8 @@ TEST_F(Form1Campi, TypedKeysGoThroughTheFilterOfTheirBox) {
 }
 
 TEST_F(Form1Campi, EnterAndControlCodesAreDroppedBackspaceAndArrowsWork) {
-    for (const auto& [casella, classe] : caselle()) {
+    for (const auto& [casella, classeCasella] : caselle()) {
+        const char classe = classeCasella; // a lambda below takes it: no structured binding
         casella->impostaTesto({});
         digita(casella, classe == 'D' ? QStringLiteral("12") : QStringLiteral("ab"));
         QWidget* e = casella->editore();
@@ -128,6 +130,19 @@ TEST_F(Form1Campi, EnterAndControlCodesAreDroppedBackspaceAndArrowsWork) {
     }
 }
 
+TEST_F(Form1Campi, CtrlHErasesLikeBackspaceCtrlITypesNothing) {
+    for (const auto& [casella, classe] : caselle()) {
+        casella->impostaTesto(classe == 'D' ? "12" : "AB");
+        mostra(casella);
+        QWidget* e = casella->editore();
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClick(e, Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(casella->testo(), classe == 'D' ? "1" : "A") << classe;
+        QTest::keyClick(e, Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(casella->testo(), classe == 'D' ? "1" : "A") << classe;
+    }
+}
+
 TEST_F(Form1Campi, TypingStopsAtTheMaximumLength) {
     for (const auto& [casella, classe] : caselle()) {
         casella->impostaTesto({});
@@ -139,6 +154,34 @@ TEST_F(Form1Campi, TypingStopsAtTheMaximumLength) {
     // Text set by the program is cut too.
     f->Text6->impostaTesto(std::string(100, 'q'));
     EXPECT_EQ(f->Text6->testo(), std::string(80, 'q'));
+}
+
+// A stored CR LF counts two against the maximum, and the file's slot keeps the whole text.
+TEST_F(Form1Campi, MultiLineBoxNearItsMaximumLength) {
+    struct Caso {
+        CasellaTesto* casella;
+        std::string DatiProgrammazione::*parte;
+    };
+    for (const Caso& c : {Caso{f->Text5[6], &DatiProgrammazione::note},
+                          Caso{f->Text6, &DatiProgrammazione::messaggioDatiUtente}}) {
+        const std::size_t massimo = std::size_t(c.casella->maxLength());
+        const std::string quasiPieno =
+            std::string(massimo / 2, 'a') + "\r\n" + std::string(massimo - 3 - massimo / 2, 'b');
+        ASSERT_EQ(quasiPieno.size(), massimo - 1);
+        mostra(c.casella);
+        c.casella->impostaTesto(quasiPieno.substr(0, massimo - 3));
+        QTest::keyClick(c.casella->editore(), Qt::Key_End, Qt::ControlModifier);
+        tasti(c.casella->editore(), QStringLiteral("bbxyz"));
+        const std::string pieno = quasiPieno + "x";
+        EXPECT_EQ(c.casella->testo(), pieno) << massimo;
+
+        QTest::keyClick(c.casella->editore(), Qt::Key_Home, Qt::ControlModifier);
+        tasti(c.casella->editore(), QStringLiteral("qq"));
+        EXPECT_EQ(c.casella->testo(), pieno) << "typing at the start of a full box";
+
+        const std::string file = ScriviProgrammazione(f->configurazione());
+        EXPECT_EQ(LeggiProgrammazione(file).*c.parte, pieno);
+    }
 }
 
 TEST_F(Form1Campi, PasteGoesThroughTheFilterAndTheMaximumLength) {
@@ -168,6 +211,33 @@ TEST_F(Form1Campi, PasteGoesThroughTheFilterAndTheMaximumLength) {
     incolla->trigger();
     menu->close();
     EXPECT_EQ(codice->testo(), "ABCD");
+}
+
+TEST_F(Form1Campi, PastedControlBytesAreNeverStored) {
+    struct Caso {
+        CasellaTesto* casella;
+        QString appunti;
+        std::string atteso;
+    };
+    const Caso casi[] = {
+        {f->Text5[0],
+         QStringLiteral("a\bb\x01"
+                        "c\x7f"
+                        "d\te\x1b"),
+         "abcde"},
+        {f->Text5[6], QStringLiteral("x\r\ny\bz\x0c"), "xyz"},
+        {f->Text3[0],
+         QStringLiteral("1\b2\x00"
+                        "3"),
+         "123"},
+    };
+    for (const Caso& c : casi) {
+        mostra(c.casella);
+        c.casella->impostaTesto({});
+        QApplication::clipboard()->setText(c.appunti);
+        QTest::keyClick(c.casella->editore(), Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(c.casella->testo(), c.atteso);
+    }
 }
 
 TEST_F(Form1Campi, LeadingZerosOfTheDeviceCodeWhenTheFocusLeaves) {
