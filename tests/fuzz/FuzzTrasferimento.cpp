@@ -1,8 +1,9 @@
 // Fuzz target of the transfer's state machine, scripted by the input: chunks off the line of any
 // size, the clock moving on, "Annulla", starts of a write or a read, a port that will not open,
 // and events that come while an ending message shows or while the gauge fills. The exchange's
-// rules are checked after every event, and once the device falls silent the transfer must end
-// within a fixed number of timer events.
+// rules are checked after every event, once the device falls silent the transfer must end
+// within a fixed number of timer events, and the outcome must not depend on how the line cut
+// the bytes into chunks.
 #include "fuzz/CopioneTrasferimento.h"
 #include "support/link/BancoTrasferimento.h"
 #include "support/link/ConfigurazioneDiProva.h"
@@ -19,8 +20,8 @@ namespace {
 // acknowledgement's answer timer (3000 ms) and then the watchdog (5000 ms).
 constexpr long silenzioMassimo = 8000;
 constexpr int eventiTimerMassimi = 2;
-// One more byte than the longest complete answer.
-constexpr std::size_t bufferMassimo = 258;
+// The longest complete answer: a count byte of 255 and the two bytes in front of it.
+constexpr std::size_t bufferMassimo = 257;
 constexpr int operazioniMassime = 4000;
 
 struct Azione {
@@ -29,9 +30,23 @@ struct Azione {
     long ms = 0;
 };
 
+// What a script made the transfer do, to compare the same script under two cuts of the line.
+struct Esito {
+    std::vector<std::string> inviati;
+    std::vector<long> istantiInvio;
+    std::vector<std::string> registro, stati, messaggi;
+    std::vector<int> percentuali;
+    std::vector<DatiPeriferica> aggiornamenti;
+    DatiPeriferica immagine;
+    int stato, modo, record, fallimenti;
+
+    bool operator==(const Esito&) const = default;
+};
+
 class Copione {
 public:
-    explicit Copione(std::string_view byte) : in(byte) {
+    // aByte: every chunk of the script comes off the line one byte at a time instead.
+    Copione(std::string_view byte, bool aByte) : in(byte), aByte(aByte) {
         b.porta.OnComm = [this] { ricezione(); };
         b.porta.allInvio = [this](const std::string& p) { invio(p); };
         b.Timer1.alloScadere = [this] { evento([this] { b.t.Timer1_Timer(); }); };
@@ -65,6 +80,24 @@ public:
         silenzio();
     }
 
+    Esito esito() const {
+        Esito e{b.porta.inviati,
+                istantiInvio,
+                b.finestre.registro,
+                b.finestre.stati,
+                {},
+                b.finestre.percentuali,
+                b.finestre.aggiornamenti,
+                b.t.immagine(),
+                b.t.stato(),
+                b.t.modo(),
+                b.t.record(),
+                b.t.fallimenti()};
+        for (const MessaggioVisto& m : b.finestre.messaggi)
+            e.messaggi.push_back(m.testo);
+        return e;
+    }
+
 private:
     Azione leggiAzione() {
         const auto op = LeggiOperazione(in);
@@ -86,10 +119,10 @@ private:
     void agisci(const Azione& a) {
         switch (a.operazione) {
         case Operazione::chunk:
-            b.ricevi(a.byte);
+            ricevi(a.byte, [this](const std::string& c) { b.ricevi(c); });
             break;
         case Operazione::eventoTardivo:
-            b.porta.eventoTardivo(a.byte);
+            ricevi(a.byte, [this](const std::string& c) { b.porta.eventoTardivo(c); });
             break;
         case Operazione::avanza:
             b.avanza(a.ms);
@@ -99,11 +132,18 @@ private:
                 evento([this] { b.t.Annulla(); });
             break;
         case Operazione::rispostaGiusta:
-            b.ricevi(giusto(a.ms == 0));
+            ricevi(giusto(a.ms == 0), [this](const std::string& c) { b.ricevi(c); });
             break;
         default:
             break;
         }
+    }
+
+    template <typename Consegna> void ricevi(const std::string& chunk, Consegna consegna) {
+        // An empty chunk is a receive event with nothing new, under either cut.
+        if (!aByte || chunk.empty()) return consegna(chunk);
+        for (char c : chunk)
+            consegna(std::string(1, c));
     }
 
     std::string giusto(bool ckGiusto) const {
@@ -127,6 +167,8 @@ private:
         b.porta.erroreApertura = ErrorePorta::nessuno;
         ultimaImmagine = b.t.immagine();
         ultimoLetto = 0;
+        ARicevuti = 0;
+        inviiTrasferimento = 0;
         controlla();
     }
 
@@ -147,24 +189,21 @@ private:
         controlla();
     }
 
-    struct Ricezione {
-        int A;     // "A" bytes the event brought
-        int invii; // packets it sent
-    };
-
     void ricezione() {
         const std::string& attesa = b.porta.inAttesa();
-        pila.push_back({static_cast<int>(std::count(attesa.begin(), attesa.end(), 'A')), 0});
+        if (b.porta.PortOpen())
+            ARicevuti += static_cast<int>(std::count(attesa.begin(), attesa.end(), 'A'));
+        ++ricezioniInCorso;
         evento([this] { b.t.MSComm1_OnComm(); });
-        pila.pop_back();
+        --ricezioniInCorso;
     }
 
-    // A packet goes out only in answer to an "A", on an open port, for a record outstanding,
-    // built from that record.
+    // A packet goes out only in answer to an "A" (after the handshake's, one "A" a packet at
+    // the most), on an open port, for a record outstanding, built from that record.
     void invio(const std::string& p) {
-        VERIFICA(!pila.empty());
-        Ricezione& r = pila.back();
-        VERIFICA(++r.invii <= r.A);
+        istantiInvio.push_back(b.orologio.adesso());
+        VERIFICA(ricezioniInCorso > 0);
+        VERIFICA(++inviiTrasferimento <= ARicevuti - 1);
         VERIFICA(b.porta.PortOpen());
         VERIFICA(!b.finestre.messaggioAperto);
         VERIFICA(b.t.stato() == StatoComunicazione::attesaRisposta);
@@ -189,8 +228,8 @@ private:
             VERIFICA(++cambiati == 1);
             VERIFICA(b.t.modo() == ModoTrasferimento::lettura);
             VERIFICA(static_cast<int>(r) == ultimoLetto && ultimoLetto >= 1);
+            ultimaImmagine[r] = ora[r];
         }
-        ultimaImmagine = ora;
     }
 
     void controlla() {
@@ -222,7 +261,11 @@ private:
     BancoTrasferimento b;
     LettoreIngresso in;
     std::deque<Azione> inMessaggio, inRiempimento;
-    std::vector<Ricezione> pila;
+    const bool aByte;
+    int ricezioniInCorso = 0;
+    int ARicevuti = 0; // since the start, while the port was open
+    int inviiTrasferimento = 0;
+    std::vector<long> istantiInvio;
     DatiPeriferica ultimaImmagine;
     int ultimoLetto = 0;
     bool avviando = false;
@@ -232,7 +275,23 @@ private:
 
 } // namespace
 
+// The same script twice: as its chunks come, and one byte at a time. The line is a stream, so
+// where it was cut changes nothing.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
-    Copione(std::string_view(reinterpret_cast<const char*>(dati), dimensione)).esegui();
+    const std::string_view byte(reinterpret_cast<const char*>(dati), dimensione);
+    Copione aChunk(byte, false);
+    aChunk.esegui();
+    Copione aByte(byte, true);
+    aByte.esegui();
+    const Esito x = aChunk.esito(), y = aByte.esito();
+    VERIFICA(x.inviati == y.inviati);
+    VERIFICA(x.istantiInvio == y.istantiInvio);
+    VERIFICA(x.registro == y.registro);
+    VERIFICA(x.stati == y.stati);
+    VERIFICA(x.messaggi == y.messaggi);
+    VERIFICA(x.percentuali == y.percentuali);
+    VERIFICA(x.aggiornamenti == y.aggiornamenti);
+    VERIFICA(x.immagine == y.immagine);
+    VERIFICA(x == y);
     return 0;
 }

@@ -24,6 +24,7 @@ public:
         if (erroreApertura != ErrorePorta::nessuno) return erroreApertura;
         aperta = true;
         ++aperture;
+        attesa.clear(); // as the real port, which clears its buffers right after the open
         return ErrorePorta::nessuno;
     }
     void chiudi() override {
