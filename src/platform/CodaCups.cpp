@@ -47,8 +47,22 @@ bool CodaCups::prepara(const QString& destinazione) {
     return ultimoLavoro >= 0;
 }
 
+// libcups keeps the status of the last request per thread: a request without content fails
+// at once, without reaching the spooler, and leaves a failure there. So a success read after
+// the document's end can only be the spooler's answer to the document itself.
+void CodaCups::primaDellaConsegna() {
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, nullptr, "/"));
+}
+
 bool CodaCups::lavoroCreato() const {
+    const ipp_status_t consegna = cupsLastError();
     int stato = 0;
     const int ultimo = ultimoLavoroDi(coda, &stato);
-    return ultimo > ultimoLavoro && stato != IPP_JSTATE_CANCELED && stato != IPP_JSTATE_ABORTED;
+    return lavoroAccettato(ultimo > ultimoLavoro ? stato : 0, consegna);
+}
+
+bool lavoroAccettato(int statoNuovoLavoro, int statoConsegna) {
+    if (statoNuovoLavoro != 0)
+        return statoNuovoLavoro != IPP_JSTATE_CANCELED && statoNuovoLavoro != IPP_JSTATE_ABORTED;
+    return statoConsegna <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }

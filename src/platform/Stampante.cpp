@@ -70,6 +70,7 @@ void Stampante::nuovaPagina() {
 
 // Qt's end of a document on a spooled printer succeeds whatever the spooler answered.
 bool Stampante::fineDocumento() {
+    if (filePdf.isEmpty()) coda.primaDellaConsegna();
     if (!painter.end()) return false;
     return !filePdf.isEmpty() || coda.lavoroCreato();
 }

@@ -40,6 +40,7 @@ fi
 
 lavoro=$(mktemp -d)
 pid_spooler=""
+pid_senza_storia=""
 predefinita_prima=""
 coda_aggiunta=0
 nuovi=()
@@ -53,14 +54,17 @@ pulizia() {
         lpadmin -x "$coda" || true
     fi
     if [ -n "$predefinita_prima" ]; then lpadmin -d "$predefinita_prima" || true; fi
-    if [ -n "$pid_spooler" ]; then
-        # Stopped by its own id, and killed if it does not end within ten seconds.
-        kill "$pid_spooler" 2>/dev/null || true
-        for _ in $(seq 100); do kill -0 "$pid_spooler" 2>/dev/null || break; sleep 0.1; done
-        kill -KILL "$pid_spooler" 2>/dev/null || true
-        wait "$pid_spooler" 2>/dev/null || true
-    fi
+    ferma "$pid_senza_storia"
+    ferma "$pid_spooler"
     rm -rf "$lavoro"
+}
+# A spooler we started, stopped by its own id, and killed if it does not end within ten seconds.
+ferma() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
 trap pulizia EXIT
 
@@ -203,3 +207,63 @@ controlla_pagina 2 "Pag.2 di 2" "$titolo" "INGRESSO 4 - Messaggio: GUASTO" "INGR
     "Codice di attivazione: ON1234 Risposta: USCITA ATTIVA" "USCITA 4" \
     "Codice di disattivazione: OFF444 Risposta:" "Codice Richiesta Stato: STATO1"
 echo "the report came out of the spooler as two pages with its texts in order"
+
+# A spooler that keeps no job history forgets a job as soon as it has printed, which a fast
+# printer does before the program can look for it: the print must still count as good. The
+# spooler is one of our own, on a socket of its own, so no other spooler's settings change; its
+# queue throws the document away.
+radice=$lavoro/senza-storia
+mkdir -p "$radice/etc" "$radice/spool/tmp" "$radice/cache" "$radice/run" "$radice/log"
+cat >"$radice/etc/cups-files.conf" <<FINE
+ServerRoot $radice/etc
+RequestRoot $radice/spool
+TempDir $radice/spool/tmp
+CacheDir $radice/cache
+StateDir $radice/run
+AccessLog $radice/log/access_log
+ErrorLog $radice/log/error_log
+PageLog $radice/log/page_log
+FileDevice Yes
+FINE
+cat >"$radice/etc/cupsd.conf" <<FINE
+Listen $radice/run/cups.sock
+Browsing No
+PreserveJobHistory No
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+FINE
+cupsd -f -c "$radice/etc/cupsd.conf" -s "$radice/etc/cups-files.conf" </dev/null \
+    >"$radice/log/cupsd.log" 2>&1 9>&- &
+pid_senza_storia=$!
+# Runs a command or function as a client of that spooler alone: neither the machine's nor the
+# user's printer settings are read.
+senza_storia() {
+    CUPS_SERVER=$radice/run/cups.sock CUPS_SERVERROOT=$radice/etc HOME=$radice "$@"
+}
+for _ in $(seq 300); do senza_storia in_funzione && break; sleep 0.1; done
+senza_storia in_funzione || { echo "the spooler without history did not start" >&2; exit 1; }
+senza_storia lpadmin -p Scarto -E -v file:///dev/null -m raw 2>/dev/null
+senza_storia lpadmin -d Scarto
+for prova in 1 2 3; do
+    senza_storia stampa
+    if [ "$esito" != 0 ]; then
+        echo "printing on a spooler without job history failed (exit $esito, print $prova)" >&2
+        exit 1
+    fi
+done
+for _ in $(seq 600); do [ -z "$(senza_storia lpstat -o Scarto 2>/dev/null)" ] && break; sleep 0.1; done
+if [ -n "$(senza_storia lpstat -W all -o Scarto 2>/dev/null)" ]; then
+    echo "the spooler without history still lists jobs:" >&2
+    senza_storia lpstat -W all -o Scarto >&2
+    exit 1
+fi
+senza_storia cupsreject Scarto
+senza_storia stampa
+if [ "$esito" != 3 ]; then
+    echo "spooler without history, queue refusing jobs: expected exit 3, got $esito" >&2
+    exit 1
+fi
+echo "a spooler without job history: three prints reported good, a refused one reported"
