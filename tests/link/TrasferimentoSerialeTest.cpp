@@ -94,7 +94,9 @@ TEST_F(TrasferimentoSeriale, AReplyAndTheNextAInOneWriteAreTakenOneAfterTheOther
     const double insieme = scrivi(true);
     std::printf("51 records written: %.1f ms with the next A apart, %.1f ms with it joined\n",
                 separati, insieme);
-    EXPECT_LE(insieme, separati);
+    // Apart, every record waits for the device's next beats; joined, for nothing but the line.
+    // Were the joined "A" dropped, the device would have to ask again at its next beat.
+    EXPECT_LT(insieme, separati / 2);
 
     form().Cancella_Dati();
     form().datiModificati = 0;

@@ -100,9 +100,11 @@ void SimulatorePeriferica::elabora(const std::string& pacchetto) {
 
 void SimulatorePeriferica::invia(const std::string& bytes, int battitiQuieti, bool chiede) {
     if (muto) return;
+    // Noted before the write: were the thread put off between the two, the program's answer
+    // could seem to come sooner than it did.
+    if (chiede && ultimaRichiesta < 0) ultimaRichiesta = cronometro.nsecsElapsed();
     linea.scrivi(bytes);
     quiete = battitiQuieti;
-    if (chiede && ultimaRichiesta < 0) ultimaRichiesta = cronometro.nsecsElapsed();
 }
 
 // Each beat the device goes on only once the program has taken everything sent before, so
