@@ -27,7 +27,7 @@ constexpr int operazioniMassime = 4000;
 struct Azione {
     Operazione operazione;
     std::string byte;
-    long ms = 0;
+    long valore = 0; // the ms of a clock step; 1 spoils a working device's check code
 };
 
 // What a script made the transfer do, to compare the same script under two cuts of the line.
@@ -108,9 +108,9 @@ private:
         if (op == Operazione::chunk || op == Operazione::eventoTardivo)
             a.byte = in.testo(255);
         else if (op == Operazione::avanza)
-            a.ms = in.intero(9999);
+            a.valore = in.intero(9999);
         else if (op == Operazione::rispostaGiusta)
-            a.ms = in.intero(1);
+            a.valore = in.intero(1);
         return a;
     }
 
@@ -125,14 +125,14 @@ private:
             ricevi(a.byte, [this](const std::string& c) { b.porta.eventoTardivo(c); });
             break;
         case Operazione::avanza:
-            b.avanza(a.ms);
+            b.avanza(a.valore);
             break;
         case Operazione::annulla:
             if (b.finestre.statoCaricato && b.finestre.annullaAbilitato)
                 evento([this] { b.t.Annulla(); });
             break;
         case Operazione::rispostaGiusta:
-            ricevi(giusto(a.ms == 0), [this](const std::string& c) { b.ricevi(c); });
+            ricevi(giusto(a.valore == 0), [this](const std::string& c) { b.ricevi(c); });
             break;
         default:
             break;
