@@ -5,9 +5,11 @@
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -32,6 +34,9 @@ const std::array<const char*, 9> suggerimenti = {
 Form1::Form1(Profilo profilo_, ServiziForm1 servizi_, QWidget* parent)
     : QMainWindow(parent), profilo(profilo_), servizi(std::move(servizi_)) {
     costruisciFinestra();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        if (ora && ora->window() == this && !qobject_cast<QMenuBar*>(ora)) ultimoFuoco = ora;
+    });
 }
 
 Form1::~Form1() = default;
@@ -41,6 +46,11 @@ void Form1::changeEvent(QEvent* evento) {
     // Form_Activate: whoever opened a dialog left the hourglass; coming back restores it.
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
         PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
+    // Disabling the window took the focus from its control; without this, the activation
+    // would give it to the first toolbar button, where Enter runs "Nuovo".
+    if (evento->type() == QEvent::EnabledChange && isEnabled() && !focusWidget() && ultimoFuoco &&
+        ultimoFuoco->isEnabled() && ultimoFuoco->isVisible())
+        ultimoFuoco->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // Centres the tab control between the toolbar strip and the status bar when maximised.

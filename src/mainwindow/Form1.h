@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <string>
 
@@ -154,4 +155,6 @@ private:
     CommonDialog CommDialog1;
     QWidget* centrale = nullptr;
     QList<QWidget*> superficiSenzaSuggerimento;
+    // The control that last had the focus, given it back when the window is enabled again.
+    QPointer<QWidget> ultimoFuoco;
 };

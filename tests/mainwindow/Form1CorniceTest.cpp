@@ -8,6 +8,7 @@
 #include "link/statoFrm.h"
 #include "mainwindow/Informazioni.h"
 #include "platform/CasellaTesto.h"
+#include "platform/ListaDiscesa.h"
 #include "platform/MessageBox.h"
 #include "report/Anteprima.h"
 
@@ -233,6 +234,52 @@ TEST_P(Form1Cornice, ThePointerAcrossTheWindows) {
         EXPECT_EQ(PuntatoreMouse::valore(), predefinito) << c.nome;
         EXPECT_EQ(registro.cambi, c.cambi) << c.nome;
     }
+}
+
+// A window that holds the main window disabled takes the focus from the box the user was in;
+// when it goes, typing goes on into that box, not into the first toolbar button.
+TEST_P(Form1Cornice, TheFocusComesBackToItsBoxAfterAWindowThatDisabledTheMainWindow) {
+    auto tasto = [](Qt::Key k) {
+        return [k] { QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier); };
+    };
+    struct Via {
+        const char* nome;
+        std::function<void()> apriEChiudi;
+    };
+    const Via vie[] = {
+        {"Configurazione",
+         [&] {
+             tasto(Qt::Key_G)();
+             ASSERT_NE(finestraAperta<Configurazione>(), nullptr);
+             finestraAperta<Configurazione>()->Command1[0]->click();
+         }},
+        // Ends at once with the port message: COM1 names no device.
+        {"Programma", tasto(Qt::Key_P)},
+        {"Carica", tasto(Qt::Key_L)},
+        {"Stampa", tasto(Qt::Key_T)},
+        {"Anteprima di stampa",
+         [&] {
+             f->findChild<QAction*>(QStringLiteral("mnuAnteprima"))->trigger();
+             ASSERT_NE(finestraAperta<Anteprima>(), nullptr);
+             finestraAperta<Anteprima>()->close();
+         }},
+    };
+    QWidget* const caselle[] = {f->Text5[1], f->Text5[6], f->Text8, f->Combo1};
+    for (const Via& v : vie)
+        for (QWidget* casella : caselle) {
+            attiva();
+            casella->setFocus();
+            QWidget* const prima = QApplication::focusWidget();
+            ASSERT_TRUE(prima && (prima == casella || casella->isAncestorOf(prima))) << v.nome;
+            f->datiModificati = 0;
+            v.apriEChiudi();
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return f->isActiveWindow() && f->isEnabled(); }, 5000))
+                << v.nome;
+            EXPECT_EQ(QApplication::focusWidget(), prima) << v.nome;
+            // Coming back is no focus move of the user's: the list marks nothing changed.
+            EXPECT_EQ(f->datiModificati, 0) << v.nome;
+        }
 }
 
 TEST(Form1CorniceAvvio, StartUpSetsTheHourglassAndTheDefaultBeforeAndAfterNuovo) {
