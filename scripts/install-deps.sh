@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
+  clang libclang-rt-14-dev llvm # the sanitizer build, libFuzzer, llvm-symbolizer for its reports
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n
   libgl-dev libxkbcommon-dev
   fonts-liberation
