@@ -34,12 +34,15 @@ const std::array<const char*, 9> suggerimenti = {
 Form1::Form1(Profilo profilo_, ServiziForm1 servizi_, QWidget* parent)
     : QMainWindow(parent), profilo(profilo_), servizi(std::move(servizi_)) {
     costruisciFinestra();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+    seguiFuoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
         if (ora && ora->window() == this && !qobject_cast<QMenuBar*>(ora)) ultimoFuoco = ora;
     });
 }
 
-Form1::~Form1() = default;
+// The members go before the children, whose deletion may still move the focus.
+Form1::~Form1() {
+    disconnect(seguiFuoco);
+}
 
 void Form1::changeEvent(QEvent* evento) {
     QMainWindow::changeEvent(evento);

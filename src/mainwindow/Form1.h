@@ -157,4 +157,5 @@ private:
     QList<QWidget*> superficiSenzaSuggerimento;
     // The control that last had the focus, given it back when the window is enabled again.
     QPointer<QWidget> ultimoFuoco;
+    QMetaObject::Connection seguiFuoco;
 };
