@@ -96,7 +96,7 @@ mainFrm::mainFrm(const ServiziLauncher& servizi_)
     Label2[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2[1] = etichetta(Frame1, QStringLiteral("Vers. per Windows 95 (32 bit)."), 8.25);
     aTesto(Label2[1], 2040, 3330);
-    Label4 = etichetta(Frame1, QString::fromUtf8("© Quorvane 2026"), 8.25);
+    Label4 = etichetta(Frame1, QString::fromUtf8("© 2026 Quorvane Elettronica"), 8.25);
     aTesto(Label4, 150, 4290);
 
     Image1 = immagine(Frame1, rettangoloTwips(5190, 3330, 2235, 1095), FigureLauncher::periferica);

@@ -96,7 +96,7 @@ QString Informazioni::testoInformazioni() {
                     QStringLiteral("Per la programmazione di periferiche") + separatore +
                     QStringLiteral("Quorvane SMS.");
     testo += separatore + QStringLiteral("Vers. per Windows 95 (32 bit).");
-    testo += separatore + separatore + QString::fromUtf8("© 1999 Quorvane Elettronica");
+    testo += separatore + separatore + QString::fromUtf8("© 2026 Quorvane Elettronica");
     return testo;
 }
 
