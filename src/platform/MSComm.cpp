@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <grp.h>
+#include <poll.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -186,7 +187,17 @@ void MSComm::Output(const QByteArray& bytes) {
     // QSerialPort only queues what it is given and writes it on a later pass of the event
     // loop; the device is waiting for this packet, so it leaves now. A write that fails fails
     // like any other on the line: the port closes and the transfer ends through its timers.
-    if (porta.write(bytes) != bytes.size() || !porta.flush()) chiudi();
+    if (porta.write(bytes) != bytes.size()) {
+        chiudi();
+        return;
+    }
+    // A line whose buffer is full (an adapter slow to drain) takes nothing now: Qt writes the
+    // bytes as room comes. Flushing then would fail with EAGAIN, which Qt reports as the
+    // resource error of a vanished device. A hung-up or failed line still gets the flush and
+    // its error.
+    pollfd linea{int(porta.handle()), POLLOUT, 0};
+    if (::poll(&linea, 1, 0) == 0) return;
+    if (!porta.flush()) chiudi();
 }
 
 int MSComm::InBufferCount() const {

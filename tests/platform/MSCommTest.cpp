@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -71,6 +72,31 @@ TEST_F(MSCommSuLinea, OutputSendsEveryByteBeforeTheEventLoopRunsAgain) {
     while (ricevuti.size() < pacchetto.size() && arrivaSenzaEventi(linea, 5000))
         ricevuti += linea.leggi();
     EXPECT_EQ(ricevuti, pacchetto);
+    EXPECT_TRUE(porta.PortOpen());
+}
+
+// A device's end that reads nothing for a while: the line's buffer fills and the later packets
+// wait in the program, which is no failure of the line.
+TEST_F(MSCommSuLinea, ALineSlowToDrainKeepsThePortOpenAndSendsEveryByteInOrder) {
+    ASSERT_EQ(porta.apri(), MSComm::nessunErrore);
+    std::string inviati;
+    for (int i = 0; i < 100; ++i) {
+        const std::string pacchetto(300, char('a' + i % 26));
+        porta.Output(QByteArray(pacchetto.data(), qsizetype(pacchetto.size())));
+        inviati += pacchetto;
+        ASSERT_TRUE(porta.PortOpen()) << "after packet " << i;
+    }
+    int sullaLinea = 0;
+    ASSERT_EQ(::ioctl(linea.descrittore(), FIONREAD, &sullaLinea), 0);
+    ASSERT_LT(std::size_t(sullaLinea), inviati.size()) << "the line's buffer never filled";
+    std::string ricevuti;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            ricevuti += linea.leggi();
+            return ricevuti.size() >= inviati.size();
+        },
+        10000));
+    EXPECT_EQ(ricevuti, inviati);
     EXPECT_TRUE(porta.PortOpen());
 }
 
