@@ -80,7 +80,8 @@ TEST_F(MSCommSuLinea, OutputSendsEveryByteBeforeTheEventLoopRunsAgain) {
 TEST_F(MSCommSuLinea, ALineSlowToDrainKeepsThePortOpenAndSendsEveryByteInOrder) {
     ASSERT_EQ(porta.apri(), MSComm::nessunErrore);
     std::string inviati;
-    for (int i = 0; i < 100; ++i) {
+    // 120 kB: more than a pseudo-terminal's buffers hold on any kernel.
+    for (int i = 0; i < 400; ++i) {
         const std::string pacchetto(300, char('a' + i % 26));
         porta.Output(QByteArray(pacchetto.data(), qsizetype(pacchetto.size())));
         inviati += pacchetto;
