@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 namespace {
 
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     const DatiProgrammazione d = LeggiConfigurazione(in);
 
     const DatiStampa celle = SpoolDati(d, larghezzaDivisione(profilo));
-    VERIFICA(celle.size() == static_cast<std::size_t>(numeroCelle));
+    // The snapshot's 58 cells are its type: a size asked at run time could never differ.
+    static_assert(std::tuple_size_v<DatiStampa> == 58);
     // The user-data message is split, never lost or changed.
     VERIFICA(celle[6] + celle[7] == d.messaggioDatiUtente);
     VERIFICA(celle[6].size() <= static_cast<std::size_t>(larghezzaDivisione(profilo)));
