@@ -47,8 +47,8 @@ public:
     int apri();
     void chiudi();
 
-    // Hands every byte to the line at once and returns; nothing happens on a closed port. A
-    // write the line refuses closes the port.
+    // Hands every byte to the line at once and returns (where the line's buffer is full, as
+    // room comes); nothing happens on a closed port. A write the line refuses closes the port.
     void Output(const QByteArray& bytes);
     int InBufferCount() const;
     // Every waiting byte, zero bytes included.
