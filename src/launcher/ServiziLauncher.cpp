@@ -1,8 +1,6 @@
-// The launcher's seams on Qt: the primary screen, a detached start, its own folder.
+// The launcher's seams on Qt: the primary screen and a detached start.
 #include "launcher/ServiziLauncher.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -18,10 +16,4 @@ int SchermoPrimarioQt::larghezzaPixel() const {
 
 bool AvvioProgrammiQt::avvia(const QString& percorso) {
     return QProcess::startDetached(percorso, {});
-}
-
-QString cartellaLauncher() {
-    const QFileInfo eseguibile(QCoreApplication::applicationFilePath());
-    const QString reale = eseguibile.canonicalPath();
-    return reale.isEmpty() ? eseguibile.absolutePath() : reale;
 }

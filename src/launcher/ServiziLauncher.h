@@ -38,5 +38,3 @@ public:
     bool avvia(const QString& percorso) override;
 };
 
-// The launcher's own folder, symbolic links resolved.
-QString cartellaLauncher();

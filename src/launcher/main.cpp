@@ -1,6 +1,7 @@
 // The launcher: a splash window, then the build of the main program that suits the screen.
 #include "launcher/ServiziLauncher.h"
 #include "launcher/mainFrm.h"
+#include "platform/CartellaProgramma.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     SchermoPrimarioQt schermo;
     AvvioProgrammiQt avvio;
     FinestraMessaggiQt messaggi;
-    mainFrm finestra(ServiziLauncher{&schermo, &avvio, &messaggi, cartellaLauncher()});
+    mainFrm finestra(ServiziLauncher{&schermo, &avvio, &messaggi, CartellaProgramma::percorso()});
     QObject::connect(&finestra, &mainFrm::terminato, &app, &QCoreApplication::exit,
                      Qt::QueuedConnection);
     finestra.Form_Load();

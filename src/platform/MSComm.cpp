@@ -1,6 +1,7 @@
 // The serial control on QSerialPort: line settings, open errors as numbers, a failing line.
 #include "platform/MSComm.h"
 
+#include <QCollator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -31,38 +32,6 @@ void MSComm::setCommPort(int numero) {
 
 namespace {
 
-// Compares names with their runs of digits taken as numbers, so that ttyUSB2 comes before
-// ttyUSB10.
-bool precedeNaturale(const QString& a, const QString& b) {
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            while (i < a.size() - 1 && a[i] == u'0' && a[i + 1].isDigit())
-                ++i;
-            while (j < b.size() - 1 && b[j] == u'0' && b[j + 1].isDigit())
-                ++j;
-            qsizetype fineA = i, fineB = j;
-            while (fineA < a.size() && a[fineA].isDigit())
-                ++fineA;
-            while (fineB < b.size() && b[fineB].isDigit())
-                ++fineB;
-            // Without leading zeros, the longer run of digits is the greater number.
-            if (fineA - i != fineB - j) return fineA - i < fineB - j;
-            const int ordine =
-                QStringView(a).mid(i, fineA - i).compare(QStringView(b).mid(j, fineB - j));
-            if (ordine != 0) return ordine < 0;
-            i = fineA;
-            j = fineB;
-        } else {
-            if (a[i] != b[j]) return a[i] < b[j];
-            ++i;
-            ++j;
-        }
-    }
-    if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
-    return a < b; // equal as numbers ("ttyS01", "ttyS1"): any fixed order
-}
-
 bool suScheda(const PortaSistema& p) {
     const QString nome = QFileInfo(p.percorso).fileName();
     return nome.size() > 4 && nome.startsWith(QStringLiteral("ttyS")) && nome[4].isDigit();
@@ -91,10 +60,15 @@ PortaSistema portaDi(int numero, const QString& variabile, std::vector<PortaSist
             }
         return {variabile, {}, {}, PortaSistema::variabile};
     }
-    std::sort(presenti.begin(), presenti.end(), [](const PortaSistema& a, const PortaSistema& b) {
-        if (suScheda(a) != suScheda(b)) return suScheda(a);
-        return precedeNaturale(QFileInfo(a.percorso).fileName(), QFileInfo(b.percorso).fileName());
-    });
+    // Runs of digits compare as numbers, so that ttyUSB2 comes before ttyUSB10.
+    QCollator naturale(QLocale(QLocale::English));
+    naturale.setNumericMode(true);
+    std::stable_sort(presenti.begin(), presenti.end(),
+                     [&naturale](const PortaSistema& a, const PortaSistema& b) {
+                         if (suScheda(a) != suScheda(b)) return suScheda(a);
+                         return naturale.compare(QFileInfo(a.percorso).fileName(),
+                                                 QFileInfo(b.percorso).fileName()) < 0;
+                     });
     if (numero >= 1 && std::size_t(numero) <= presenti.size())
         return presenti[std::size_t(numero - 1)];
     return {dispositivoDiRiserva(numero), {}, {}, PortaSistema::riserva};
