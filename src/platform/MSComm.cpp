@@ -61,7 +61,7 @@ PortaSistema portaDi(int numero, const QString& variabile, std::vector<PortaSist
         return {variabile, {}, {}, PortaSistema::variabile};
     }
     // Runs of digits compare as numbers, so that ttyUSB2 comes before ttyUSB10.
-    QCollator naturale(QLocale(QLocale::English));
+    QCollator naturale{QLocale(QLocale::English)};
     naturale.setNumericMode(true);
     std::stable_sort(presenti.begin(), presenti.end(),
                      [&naturale](const PortaSistema& a, const PortaSistema& b) {
