@@ -1,4 +1,5 @@
 // The file commands of the toolbar with scripted dialogs: save question, title, flags, files.
+#include "support/FifoSorvegliata.h"
 #include "support/FinestraDiProva.h"
 #include "support/FinestraPerBuild.h"
 
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -241,6 +243,27 @@ TEST_F(Form1Comandi, OpenOfAnUnreadableFileKeepsTheFieldsAndNamesTheFile) {
     f->Text7->impostaTesto("ABD");
     f->Command1_Click(4);
     EXPECT_EQ(leggi(percorso).size(), 1276);
+}
+
+// "Apri..." of a special file gives the open message at once and keeps the fields.
+TEST_F(Form1Comandi, OpenOfAPipeAFolderOrADeviceReturnsAtOnce) {
+    const QString tubo = prova.percorso(QStringLiteral("tubo.prg"));
+    FifoSorvegliata fifo(QFile::encodeName(tubo).toStdString());
+    ASSERT_TRUE(fifo.creata);
+    const QString cartella = prova.percorso(QStringLiteral("cartella.prg"));
+    ASSERT_TRUE(QDir().mkdir(cartella));
+    f->Text5[3]->impostaTesto("Milano");
+    const DatiProgrammazione prima = f->configurazione();
+    prova.messaggi.risposte = {Risposta::no}; // to the save question, asked the first time
+    for (const QString& nome : {tubo, cartella, QStringLiteral("/dev/zero")}) {
+        prova.file.scelte = {nome};
+        f->Command1_Click(3);
+        EXPECT_EQ(prova.messaggi.mostrati.back().testo,
+                  QStringLiteral("Impossibile aprire il file: ") + nome);
+        EXPECT_EQ(f->configurazione(), prima) << nome.toStdString();
+        EXPECT_EQ(f->windowTitle(), titoloCon(QFileInfo(nome).fileName()));
+    }
+    EXPECT_FALSE(fifo.lettoreInAttesa());
 }
 
 TEST_F(Form1Comandi, AFailedSaveKeepsTheFlagAndTheOldFile) {
