@@ -1,32 +1,19 @@
 // Reading a file's beginning: regular files only, and never a wait on a special file.
 #include "platform/LetturaFile.h"
+#include "ProvaScrittura.h"
 #include "support/FifoSorvegliata.h"
 
-#include <QFile>
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
-namespace fs = std::filesystem;
-
 namespace {
 
-std::optional<std::string> leggi(const fs::path& p, std::size_t massimo = 1276) {
+std::optional<std::string> leggiInizio(const fs::path& p, std::size_t massimo = 1276) {
     return LeggiFile(QFile::decodeName(QByteArray::fromStdString(p.string())), massimo);
 }
 
-class LetturaFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string modello = (fs::temp_directory_path() / "lettura-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(modello.data()), nullptr);
-        base = modello;
-    }
-    void TearDown() override { fs::remove_all(base); }
-    fs::path base;
-};
+// A folder of its own, as the writing tests have.
+class LetturaFile : public ScritturaFile {};
 
 } // namespace
 
@@ -38,7 +25,7 @@ TEST_F(LetturaFile, ARegularFileGivesAtMostTheBound) {
     } casi[] = {{"", ""}, {"corto", "corto"}, {lungo, lungo.substr(0, 1276)}};
     for (const Caso& c : casi) {
         std::ofstream(base / "f.prg", std::ios::binary) << c.contenuto;
-        EXPECT_EQ(leggi(base / "f.prg"), c.atteso) << c.contenuto.size();
+        EXPECT_EQ(leggiInizio(base / "f.prg"), c.atteso) << c.contenuto.size();
     }
 }
 
@@ -55,7 +42,7 @@ TEST_F(LetturaFile, NothingButARegularFileIsRead) {
 
     for (const fs::path& p : {base / "tubo.prg", base / "cartella.prg", presa,
                               fs::path("/dev/zero"), base / "manca.prg"})
-        EXPECT_EQ(leggi(p), std::nullopt) << p;
+        EXPECT_EQ(leggiInizio(p), std::nullopt) << p;
     EXPECT_FALSE(fifo.lettoreInAttesa());
     ::close(s);
 }
