@@ -300,6 +300,16 @@ TEST_F(Form1Comandi, AFailedSaveKeepsTheFlagAndTheOldFile) {
     EXPECT_EQ(prova.messaggi.mostrati.back().testo,
               QStringLiteral("Impossibile aprire il file: ") + impossibile);
     EXPECT_EQ(f->datiModificati, -1);
+
+    // A file that nobody may write, root included: the usual message alone, the file as it
+    // was.
+    QFile::setPermissions(percorso, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    prova.file.scelte = {percorso};
+    f->Command1_Click(5);
+    EXPECT_EQ(prova.messaggi.mostrati.back().testo,
+              QStringLiteral("Impossibile aprire il file: ") + percorso);
+    EXPECT_EQ(leggi(percorso), QByteArray("contenuto precedente"));
+    EXPECT_EQ(f->datiModificati, -1);
 }
 
 TEST_F(Form1Comandi, SaveWritesIntoTheFileEveryLinkNames) {
