@@ -7,6 +7,7 @@ packages=(
   clang libclang-rt-14-dev llvm # the sanitizer build, libFuzzer, llvm-symbolizer for its reports
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n
   libgl-dev libxkbcommon-dev
+  libacl1-dev # a replaced file keeps its access list
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils desktop-file-utils

@@ -142,7 +142,8 @@ private:
     void SSTab1_Click(int scheda);
 
     // Form1_Comandi.cpp
-    bool domandaSalvataggio();
+    int domandaSalvataggio();
+    bool sostituzioneConsentita();
     void impostaTitolo(bool conFile);
     void preparaDialogo(bool salva);
     void Form_QueryUnload(bool& Cancel);

@@ -3,13 +3,12 @@
 #include "mainwindow/RegoleCampi.h"
 
 #include "platform/CasellaTesto.h"
+#include "platform/LetturaFile.h"
 #include "platform/ListaDiscesa.h"
 #include "platform/MessageBox.h"
 #include "platform/PulsanteOpzione.h"
 #include "platform/ScritturaFile.h"
 #include "record/FileProgrammazione.h"
-
-#include <QFile>
 
 void Form1::collegaCampi() {
     auto regola = [this](CasellaTesto* c, int (*filtro)(int)) {
@@ -89,16 +88,16 @@ void Form1::impostaTipo(int k, TipoNumero tipo) {
 }
 
 void Form1::Carica_Dati(const QString& filename_) {
-    QFile file(filename_);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A pipe, a socket, a device or a folder is refused at once, as a file that cannot be
+    // opened is, so that "Apri..." never hangs waiting for a writer; so is a file whose read
+    // fails, which would otherwise empty every field.
+    const std::optional<std::string> letti = LeggiFile(filename_, lunghezzaFileProgrammazione);
+    if (!letti) {
         servizi.messaggi->MsgBox(QStringLiteral("Impossibile aprire il file: ") + filename_,
                                  Stile::soloOk, QStringLiteral("Quorvane"));
         return;
     }
-    const QByteArray letti = file.read(qint64(lunghezzaFileProgrammazione));
-    file.close();
-    const DatiProgrammazione d =
-        LeggiProgrammazione(std::string_view(letti.constData(), std::size_t(letti.size())));
+    const DatiProgrammazione d = LeggiProgrammazione(*letti);
 
     Text5[0]->impostaTesto(d.cognomeNome);
     Text5[1]->impostaTesto(d.ragioneSociale);

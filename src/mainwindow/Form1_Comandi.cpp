@@ -26,14 +26,24 @@ void Form1::impostaTitolo(bool conFile) {
                        QStringLiteral(" ] "));
 }
 
-// False when the user cancels: the command that asked ends.
-bool Form1::domandaSalvataggio() {
-    if (datiModificati == 0) return true;
+// The user's answer, Risposta::no when nothing has changed and nothing was asked. After "Sì"
+// the configuration has been through "Salva", which may have failed or been cancelled.
+int Form1::domandaSalvataggio() {
+    if (datiModificati == 0) return Risposta::no;
     const int risposta =
         servizi.messaggi->MsgBox(QStringLiteral("Salvare le modifiche apportate ?"),
                                  Stile::siNoAnnulla | Stile::critico, QStringLiteral("Avviso"));
     if (risposta == Risposta::si) Command1_Click(4);
-    return risposta != Risposta::annulla;
+    return risposta;
+}
+
+// Whether "Nuovo" or "Apri..." may replace the configuration. A "Sì" whose save failed or was
+// cancelled ends the command as "Annulla" does: going on would lose the edits that the user
+// has just asked to keep.
+bool Form1::sostituzioneConsentita() {
+    const int risposta = domandaSalvataggio();
+    if (risposta == Risposta::annulla) return false;
+    return risposta != Risposta::si || datiModificati != -1;
 }
 
 void Form1::preparaDialogo(bool salva) {
@@ -62,7 +72,7 @@ void Form1::Command1_Click(int Index) {
             Programma();
             break;
         case 2: // "Nuovo"
-            if (!domandaSalvataggio()) return;
+            if (!sostituzioneConsentita()) return;
             PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
             Picture5->setEnabled(true);
             Picture3->setEnabled(true);
@@ -79,7 +89,7 @@ void Form1::Command1_Click(int Index) {
             PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
             break;
         case 3: // "Apri..."
-            if (!domandaSalvataggio()) return;
+            if (!sostituzioneConsentita()) return;
             preparaDialogo(false);
             nomeFile = CommDialog1.FileName;
             PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
@@ -132,7 +142,9 @@ void Form1::Command1_Click(int Index) {
 
 void Form1::Form_QueryUnload(bool& Cancel) {
     if (erroreFatale != 0) return;
-    if (!domandaSalvataggio()) {
+    // Whatever became of a save asked for here, the exit question follows: the user may still
+    // keep the window open.
+    if (domandaSalvataggio() == Risposta::annulla) {
         Cancel = true;
         return;
     }

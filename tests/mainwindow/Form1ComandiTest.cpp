@@ -1,5 +1,7 @@
 // The file commands of the toolbar with scripted dialogs: save question, title, flags, files.
+#include "support/FifoSorvegliata.h"
 #include "support/FinestraDiProva.h"
+#include "support/FinestraPerBuild.h"
 
 #include "platform/CasellaTesto.h"
 #include "platform/ListaDiscesa.h"
@@ -12,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -186,32 +189,35 @@ TEST_F(Form1Comandi, SaveQuestionAnswers) {
     EXPECT_EQ(prova.messaggi.mostrati[0].stile, 19);
     EXPECT_EQ(prova.messaggi.mostrati[0].titolo, QStringLiteral("Avviso"));
 
-    // Yes, then the save dialog cancelled: "Nuovo" still goes on.
+    // Yes and a good save: "Nuovo" goes on.
+    const QString percorso = prova.percorso(QStringLiteral("salvato.prg"));
     prova.messaggi.risposte = {Risposta::si};
-    prova.file.scelte = {std::nullopt};
+    prova.file.scelte = {percorso};
     f->Command1_Click(2);
     EXPECT_EQ(prova.file.mostrati.size(), 1u);
+    EXPECT_EQ(leggi(percorso).mid(474 + 2 * 16, 7), QByteArray("allarme"));
     EXPECT_EQ(f->Text4[2]->testo(), "");
+    EXPECT_EQ(f->windowTitle(), titoloNuovo);
     EXPECT_EQ(f->datiModificati, 0);
 
-    // Yes, then cancelled, before "Apri...": the open dialog still shows.
-    f->Text4[2]->impostaTesto("allarme");
+    // The same before "Apri...": the open dialog follows the save.
+    f->Text4[2]->impostaTesto("sirena");
     prova.messaggi.risposte = {Risposta::si};
-    prova.file.scelte = {std::nullopt, std::nullopt};
+    prova.file.scelte = {percorso, std::nullopt};
     f->Command1_Click(3);
     ASSERT_EQ(prova.file.mostrati.size(), 3u);
     EXPECT_TRUE(prova.file.mostrati[1].salva);
     EXPECT_FALSE(prova.file.mostrati[2].salva);
-    // The cancelled open dialog left everything as it was.
-    EXPECT_EQ(f->Text4[2]->testo(), "allarme");
-    EXPECT_EQ(f->windowTitle(), titoloNuovo);
-    EXPECT_EQ(f->datiModificati, -1);
+    EXPECT_EQ(leggi(percorso).mid(474 + 2 * 16, 6), QByteArray("sirena"));
+    EXPECT_EQ(f->datiModificati, 0);
 
     // No: goes on without writing.
+    f->Text4[2]->impostaTesto("allarme");
     prova.messaggi.risposte = {Risposta::no};
     f->Command1_Click(2);
     EXPECT_EQ(prova.file.mostrati.size(), 3u);
     EXPECT_EQ(f->Text4[2]->testo(), "");
+    EXPECT_EQ(leggi(percorso).mid(474 + 2 * 16, 6), QByteArray("sirena"));
     EXPECT_EQ(domande(), 4);
 }
 
@@ -237,6 +243,27 @@ TEST_F(Form1Comandi, OpenOfAnUnreadableFileKeepsTheFieldsAndNamesTheFile) {
     f->Text7->impostaTesto("ABD");
     f->Command1_Click(4);
     EXPECT_EQ(leggi(percorso).size(), 1276);
+}
+
+// "Apri..." of a special file gives the open message at once and keeps the fields.
+TEST_F(Form1Comandi, OpenOfAPipeAFolderOrADeviceReturnsAtOnce) {
+    const QString tubo = prova.percorso(QStringLiteral("tubo.prg"));
+    FifoSorvegliata fifo(QFile::encodeName(tubo).toStdString());
+    ASSERT_TRUE(fifo.creata);
+    const QString cartella = prova.percorso(QStringLiteral("cartella.prg"));
+    ASSERT_TRUE(QDir().mkdir(cartella));
+    f->Text5[3]->impostaTesto("Milano");
+    const DatiProgrammazione prima = f->configurazione();
+    prova.messaggi.risposte = {Risposta::no}; // to the save question, asked the first time
+    for (const QString& nome : {tubo, cartella, QStringLiteral("/dev/zero")}) {
+        prova.file.scelte = {nome};
+        f->Command1_Click(3);
+        EXPECT_EQ(prova.messaggi.mostrati.back().testo,
+                  QStringLiteral("Impossibile aprire il file: ") + nome);
+        EXPECT_EQ(f->configurazione(), prima) << nome.toStdString();
+        EXPECT_EQ(f->windowTitle(), titoloCon(QFileInfo(nome).fileName()));
+    }
+    EXPECT_FALSE(fifo.lettoreInAttesa());
 }
 
 TEST_F(Form1Comandi, AFailedSaveKeepsTheFlagAndTheOldFile) {
@@ -272,6 +299,16 @@ TEST_F(Form1Comandi, AFailedSaveKeepsTheFlagAndTheOldFile) {
     f->Command1_Click(5);
     EXPECT_EQ(prova.messaggi.mostrati.back().testo,
               QStringLiteral("Impossibile aprire il file: ") + impossibile);
+    EXPECT_EQ(f->datiModificati, -1);
+
+    // A file that nobody may write, root included: the usual message alone, the file as it
+    // was.
+    QFile::setPermissions(percorso, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    prova.file.scelte = {percorso};
+    f->Command1_Click(5);
+    EXPECT_EQ(prova.messaggi.mostrati.back().testo,
+              QStringLiteral("Impossibile aprire il file: ") + percorso);
+    EXPECT_EQ(leggi(percorso), QByteArray("contenuto precedente"));
     EXPECT_EQ(f->datiModificati, -1);
 }
 
@@ -352,3 +389,86 @@ TEST_F(Form1Comandi, ClosingAsksTheQuestionsOfItsState) {
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(fine.count(), 1);
 }
+
+namespace {
+
+class Form1SiSenzaSalvataggio : public FinestraPerBuild {};
+
+// "Sì" to the save question, then no save: the command ends as "Annulla" would, so the edits
+// that the user asked to keep are still there, and can still be saved.
+TEST_P(Form1SiSenzaSalvataggio, NewAndOpenEndWithTheEditsKept) {
+    const QString unFile = prova->percorso(QStringLiteral("file.prg"));
+    scrivi(unFile, QByteArray("x"));
+    const QString impossibile = unFile + QStringLiteral("/dentro.prg"); // its folder is a file
+    const QString altro = prova->percorso(QStringLiteral("altro.prg"));
+    DatiProgrammazione suDisco;
+    suDisco.cognomeNome = "Altro";
+    const std::string bytes = ScriviProgrammazione(suDisco);
+    scrivi(altro, QByteArray(bytes.data(), qsizetype(bytes.size())));
+
+    struct Caso {
+        const char* come;
+        int comando;
+        // What the save dialog returns; none where "Salva" writes into the current file.
+        std::optional<std::optional<QString>> sceltaSalva;
+    };
+    // In this order: the failed "Salva come..." leaves a current file whose save fails too.
+    const Caso casi[] = {
+        {"Nuovo, save dialog cancelled", 2, std::optional<QString>()},
+        {"Apri..., save dialog cancelled", 3, std::optional<QString>()},
+        {"Nuovo, the chosen file cannot be written", 2, impossibile},
+        {"Apri..., the current file cannot be written", 3, std::nullopt},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.come);
+        f->Text5[0]->impostaTesto(c.come);
+        f->Text4[6]->impostaTesto("batteria");
+        const DatiProgrammazione prima = f->configurazione();
+        const QString titolo = f->windowTitle();
+        const std::size_t dialoghi = prova->file.mostrati.size();
+        const std::size_t messaggi = prova->messaggi.mostrati.size();
+        prova->messaggi.risposte = {Risposta::si, Risposta::ok};
+        prova->file.scelte.clear();
+        if (c.sceltaSalva) prova->file.scelte.push_back(*c.sceltaSalva);
+        prova->file.scelte.push_back(altro); // for an open dialog, if one came
+
+        f->Command1_Click(c.comando);
+        const std::size_t salvataggi = c.sceltaSalva ? 1 : 0;
+        ASSERT_EQ(prova->file.mostrati.size(), dialoghi + salvataggi) << "no open dialog";
+        if (c.sceltaSalva) {
+            EXPECT_TRUE(prova->file.mostrati.back().salva);
+        }
+        EXPECT_EQ(f->configurazione(), prima);
+        EXPECT_EQ(f->datiModificati, -1);
+        const bool fallito = !c.sceltaSalva || c.sceltaSalva->has_value();
+        ASSERT_EQ(prova->messaggi.mostrati.size(), messaggi + (fallito ? 2 : 1));
+        if (fallito) {
+            EXPECT_EQ(prova->messaggi.mostrati.back().testo,
+                      QStringLiteral("Impossibile aprire il file: ") + impossibile);
+        } else {
+            EXPECT_EQ(f->windowTitle(), titolo);
+        }
+    }
+
+    // Closing: after the failed save the exit question still comes, and "No" keeps the
+    // window and the edits.
+    prova->messaggi.risposte = {Risposta::si, Risposta::ok, Risposta::no};
+    const DatiProgrammazione prima = f->configurazione();
+    EXPECT_FALSE(f->close());
+    ASSERT_GE(prova->messaggi.mostrati.size(), 3u);
+    EXPECT_EQ(prova->messaggi.mostrati.back().testo,
+              QStringLiteral("Si vuol terminare l'esecuzione del programma?"));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->configurazione(), prima);
+
+    // A good save afterwards keeps them.
+    const QString buono = prova->percorso(QStringLiteral("buono.prg"));
+    prova->file.scelte = {buono};
+    f->Command1_Click(5);
+    EXPECT_EQ(LeggiProgrammazione(leggi(buono).toStdString()), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(DueBuild, Form1SiSenzaSalvataggio,
+                         ::testing::Values(Profilo::Quorvane2, Profilo::Quorvane1), nomeBuild);
+
+} // namespace

@@ -1,56 +1,12 @@
 // Whole-file writes on real files: what a saved file keeps, and what a failed save leaves.
-#include "platform/ScritturaFile.h"
+#include "ProvaScrittura.h"
 
-#include <QFile>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <grp.h>
-#include <gtest/gtest.h>
-#include <optional>
-#include <sstream>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
-
-// Users with no account: root can take any id.
-constexpr uid_t utenteA = 54321;
-constexpr uid_t utenteB = 54322;
-constexpr gid_t gruppoB = 54323;
-
-const std::string nuovo = std::string(1276, char(0x80));
-const std::string vecchio = "contenuto precedente";
-
-std::string leggi(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void scrivi(const fs::path& p, const std::string& contenuto) {
-    std::ofstream(p, std::ios::binary) << contenuto;
-}
-
-struct stat stato(const fs::path& p) {
-    struct stat s {};
-    EXPECT_EQ(::lstat(p.c_str(), &s), 0) << p;
-    return s;
-}
-
-EsitoScrittura salva(const fs::path& p, std::string_view contenuto = nuovo,
-                     ScritturaPosix scrivi = ::pwrite) {
-    return ScriviFile(QFile::decodeName(QByteArray::fromStdString(p.string())), contenuto, scrivi);
-}
 
 // A device that fails under a write: it takes the first ten bytes of the content, then fails.
 ssize_t guastoDopoDieci(int fd, const void* dati, size_t quanti, off_t posizione) {
@@ -73,52 +29,33 @@ ssize_t pienoOltreIlVecchio(int fd, const void* dati, size_t quanti, off_t posiz
     return ::pwrite(fd, dati, std::min<size_t>(quanti, size_t(fine - posizione)), posizione);
 }
 
-// Runs azione as uid/gid: in a forked child when we are root, else only if that is who we
-// are. Nothing when it cannot be arranged.
-std::optional<int> comeUtente(uid_t uid, gid_t gid, const std::function<int()>& azione) {
-    if (::geteuid() != 0) {
-        if (uid != ::geteuid()) return std::nullopt;
-        return azione();
+// A device that refuses the very first byte at the start of the file: nothing old changes.
+ssize_t guastoAllInizio(int fd, const void* dati, size_t quanti, off_t posizione) {
+    if (posizione == 0) {
+        errno = EIO;
+        return -1;
     }
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) _exit(99);
-        _exit(azione());
-    }
-    int esito = 0;
-    if (figlio < 0 || ::waitpid(figlio, &esito, 0) != figlio || !WIFEXITED(esito))
-        return std::nullopt;
-    if (WEXITSTATUS(esito) == 99) return std::nullopt;
-    return WEXITSTATUS(esito);
+    return ::pwrite(fd, dati, quanti, posizione);
 }
 
-class ScritturaFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string modello = (fs::temp_directory_path() / "scrittura-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(modello.data()), nullptr);
-        base = modello;
-        // Other users must reach the folders inside.
-        fs::permissions(base, fs::perms(0755));
+// Every other call is interrupted by a signal before it writes anything; the others take at
+// most 100 bytes.
+ssize_t interrottaOgniAltraVolta(int fd, const void* dati, size_t quanti, off_t posizione) {
+    static unsigned chiamate = 0;
+    if (++chiamate % 2 == 1) {
+        errno = EINTR;
+        return -1;
     }
-    void TearDown() override {
-        for (const auto& voce : fs::recursive_directory_iterator(base))
-            if (voce.is_directory() && !voce.is_symlink())
-                fs::permissions(voce.path(), fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(base);
-    }
+    return ::pwrite(fd, dati, std::min<size_t>(quanti, 100), posizione);
+}
 
-    // Every name in the folder, hidden ones included: no copy may be left behind.
-    std::vector<std::string> nomi(const fs::path& cartella) const {
-        std::vector<std::string> n;
-        for (const auto& voce : fs::directory_iterator(cartella))
-            n.push_back(voce.path().filename().string());
-        std::sort(n.begin(), n.end());
-        return n;
-    }
-
-    fs::path base;
-};
+// A file system that cannot reserve space.
+int riservePerse = 0;
+int senzaRiserva(int, int, off_t, off_t) {
+    ++riservePerse;
+    errno = EOPNOTSUPP;
+    return -1;
+}
 
 } // namespace
 
@@ -288,13 +225,20 @@ TEST_F(ScritturaFile, FailuresLeaveTheFileAsItWasOnBothPaths) {
 
     // The write itself fails: only the file written in place may have lost its content.
     prepara();
-    EXPECT_EQ(salva(sostituito, nuovo, guastoDopoDieci), EsitoScrittura::fileIntatto);
+    EXPECT_EQ(salva(sostituito, nuovo, {guastoDopoDieci}), EsitoScrittura::fileIntatto);
     EXPECT_EQ(leggi(sostituito), vecchio);
-    EXPECT_EQ(salva(sulPosto, nuovo, guastoDopoDieci), EsitoScrittura::scritturaInterrotta);
-    // In place, where the new content's space is lacking, no old byte has changed yet.
+    EXPECT_EQ(salva(sulPosto, nuovo, {guastoDopoDieci}), EsitoScrittura::scritturaInterrotta);
+    // In place, where the new content's space is lacking, no old byte has changed yet; nor
+    // where the first write fails, over a shorter or a longer old content.
     prepara();
-    EXPECT_EQ(salva(sulPosto, nuovo, pienoOltreIlVecchio), EsitoScrittura::fileIntatto);
+    EXPECT_EQ(salva(sulPosto, nuovo, {pienoOltreIlVecchio}), EsitoScrittura::fileIntatto);
     EXPECT_EQ(leggi(sulPosto), vecchio);
+    for (const std::string& prima : {vecchio, std::string(3000, 'x')}) {
+        prepara();
+        scrivi(sulPosto, prima);
+        EXPECT_EQ(salva(sulPosto, nuovo, {guastoAllInizio}), EsitoScrittura::fileIntatto);
+        EXPECT_EQ(leggi(sulPosto), prima);
+    }
 
     // The name's folder is a file.
     EXPECT_EQ(salva(sostituito / "dentro.prg"), EsitoScrittura::fileIntatto);
@@ -307,4 +251,75 @@ TEST_F(ScritturaFile, NeitherAFolderNorADeviceIsWritten) {
     EXPECT_TRUE(fs::is_directory(base / "cartella"));
     EXPECT_EQ(salva("/dev/null"), EsitoScrittura::fileIntatto);
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST_F(ScritturaFile, AnInterruptedWriteIsRetriedOnBothPaths) {
+    const fs::path sostituito = base / "sostituito.prg";
+    const fs::path sulPosto = base / "sulposto.prg";
+    scrivi(sostituito, vecchio);
+    scrivi(sulPosto, vecchio);
+    fs::create_hard_link(sulPosto, base / "link.prg");
+    for (const fs::path& p : {sostituito, sulPosto}) {
+        EXPECT_EQ(salva(p, nuovo, {interrottaOgniAltraVolta}), EsitoScrittura::scritto) << p;
+        EXPECT_EQ(leggi(p), nuovo) << p;
+    }
+    EXPECT_EQ(stato(sulPosto).st_nlink, 2u);
+}
+
+TEST_F(ScritturaFile, WithoutSpaceReservationAFileIsStillWrittenInPlace) {
+    const fs::path p = base / "f.prg";
+    scrivi(p, vecchio);
+    fs::create_hard_link(p, base / "link.prg");
+    const ino_t inode = stato(p).st_ino;
+    riservePerse = 0;
+    EXPECT_EQ(salva(p, nuovo, {::pwrite, senzaRiserva}), EsitoScrittura::scritto);
+    EXPECT_GT(riservePerse, 0);
+    EXPECT_EQ(leggi(p), nuovo);
+    EXPECT_EQ(stato(p).st_ino, inode);
+    // Without a reservation and without the space for the part past the old end, the old
+    // content stays, at its old length.
+    scrivi(p, vecchio);
+    EXPECT_EQ(salva(p, nuovo, {pienoOltreIlVecchio, senzaRiserva}), EsitoScrittura::fileIntatto);
+    EXPECT_EQ(leggi(p), vecchio);
+}
+
+// Root may write any file, and a folder open to new files would let anyone replace one: a
+// file that nobody may write is refused all the same, and so is one that the user may not.
+TEST_F(ScritturaFile, AFileThatMayNotBeWrittenIsRefusedInAFolderOpenToNewFiles) {
+    const fs::path proprio = base / "solalettura.prg";
+    scrivi(proprio, vecchio);
+    ::chmod(proprio.c_str(), 0444);
+    EXPECT_EQ(salva(proprio), EsitoScrittura::fileIntatto);
+    EXPECT_EQ(leggi(proprio), vecchio);
+
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can save as another user";
+    const fs::path cartella = base / "aperta";
+    fs::create_directory(cartella);
+    ASSERT_EQ(::chown(cartella.c_str(), utenteA, utenteA), 0);
+    struct Caso {
+        const char* nome;
+        uid_t proprietario;
+        mode_t modo;
+        EsitoScrittura atteso;
+    } const casi[] = {
+        {"suo.prg", utenteA, 0644, EsitoScrittura::scritto},
+        {"suo-solalettura.prg", utenteA, 0444, EsitoScrittura::fileIntatto},
+        // The owner's own bits rule for the owner, whatever the others may do.
+        {"suo-scrivono-altri.prg", utenteA, 0466, EsitoScrittura::fileIntatto},
+        {"altrui.prg", utenteB, 0644, EsitoScrittura::fileIntatto},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const fs::path p = cartella / c.nome;
+        scrivi(p, vecchio);
+        ASSERT_EQ(::chown(p.c_str(), c.proprietario, c.proprietario), 0);
+        ::chmod(p.c_str(), c.modo);
+        const auto esito = comeUtente(utenteA, utenteA, [&] { return int(salva(p)); });
+        ASSERT_TRUE(esito.has_value()) << "root could not become another user";
+        EXPECT_EQ(*esito, int(c.atteso));
+        EXPECT_EQ(leggi(p), c.atteso == EsitoScrittura::scritto ? nuovo : vecchio);
+        EXPECT_EQ(stato(p).st_uid, c.proprietario);
+    }
+    EXPECT_EQ(nomi(cartella), (std::vector<std::string>{"altrui.prg", "suo-scrivono-altri.prg",
+                                                        "suo-solalettura.prg", "suo.prg"}));
 }
