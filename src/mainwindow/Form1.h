@@ -78,7 +78,7 @@ public:
     Profilo profilo;
     ServiziForm1 servizi;
 
-    // State of the original program, under its names.
+    // The program's state, under the names its procedures use.
     int erroreFatale = 0;
     int numeroRecord = 0;
     TabellaIndirizzi tabellaIndirizzi;
@@ -87,7 +87,7 @@ public:
     QString nomeFile;
     DatiStampa datiStampa{};
 
-    // Controls, indexed as the original indexes them.
+    // Controls, indexed as the procedures index them.
     std::array<CasellaTesto*, 8> Text1{};
     std::array<CasellaTesto*, 8> Text2{};
     std::array<CasellaTesto*, numeroNumeri> Text3{};

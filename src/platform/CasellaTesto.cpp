@@ -99,8 +99,8 @@ bool tastoDiMovimento(int tasto) {
     }
 }
 
-// Ctrl with a letter gives the control code of that letter, as the keyboard of the original
-// platform delivers it (Ctrl+V is 22).
+// Ctrl with a letter gives the control code of that letter (Ctrl+V is 22), which the key
+// filters expect and drop.
 bool comboCtrlLettera(const QKeyEvent* e) {
     const auto mod = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     return mod == Qt::ControlModifier && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z;

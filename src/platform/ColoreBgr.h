@@ -1,4 +1,5 @@
-// Colours written as the original program writes them, &H00BBGGRR&, to QColor and back.
+// Colours as the programming files and the device's tools write them, &H00BBGGRR&, to QColor
+// and back.
 #pragma once
 
 #include <QColor>

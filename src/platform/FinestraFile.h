@@ -4,7 +4,7 @@
 #include <QString>
 #include <stdexcept>
 
-// Flags of the original file dialog that the program adds.
+// File dialog flags that the program sets on top of the ones every dialog gets.
 namespace FlagFile {
 inline constexpr int confermaSovrascrittura = 0x0002;
 inline constexpr int percorsoEsistente = 0x0800;

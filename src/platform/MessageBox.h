@@ -1,4 +1,4 @@
-// Message boxes by the numeric style of the original program, behind a seam that tests script.
+// Message boxes chosen by a numeric style code (icon and buttons), behind a seam that tests script.
 #pragma once
 
 #include <QString>

@@ -118,7 +118,7 @@ TEST(FinestraFileQt, DialogsAreSetUpFromTheSettings) {
         EXPECT_EQ(modo, salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         EXPECT_EQ(accettazione, salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         EXPECT_EQ(suffisso, d.DefaultExt);
-        // Shown without its pattern, as the original lists it.
+        // The filter's caption shows no pattern of its own.
         EXPECT_EQ(filtro, QStringLiteral("File di Programmazione (.prg)"));
         EXPECT_EQ(filtri, QStringList{QStringLiteral("File di Programmazione (.prg) (*.prg)")});
         EXPECT_EQ(cartelle, QStringList{QDir(cartella.path()).absolutePath()});
