@@ -91,19 +91,26 @@ bool CodaCups::lavoroCreato() {
     return lavoroAccettato(lavori, ultimoLavoro, consegna);
 }
 
+namespace {
+
+const LavoroElencato* ilPiuRecente(const std::vector<LavoroElencato>& lavori) {
+    const auto l = std::max_element(
+        lavori.begin(), lavori.end(),
+        [](const LavoroElencato& a, const LavoroElencato& b) { return a.id < b.id; });
+    return l == lavori.end() ? nullptr : &*l;
+}
+
+} // namespace
+
 int lavoroPiuRecente(const std::vector<LavoroElencato>& lavori) {
-    int ultimo = 0;
-    for (const LavoroElencato& l : lavori)
-        ultimo = std::max(ultimo, l.id);
-    return ultimo;
+    const LavoroElencato* ultimo = ilPiuRecente(lavori);
+    return ultimo ? ultimo->id : 0;
 }
 
 bool lavoroAccettato(const std::vector<LavoroElencato>& lavori, int ultimoPrima,
                      int statoConsegna) {
-    const auto nostro = std::max_element(
-        lavori.begin(), lavori.end(),
-        [](const LavoroElencato& a, const LavoroElencato& b) { return a.id < b.id; });
-    if (nostro != lavori.end() && nostro->id > ultimoPrima)
+    const LavoroElencato* nostro = ilPiuRecente(lavori);
+    if (nostro && nostro->id > ultimoPrima)
         return nostro->stato != IPP_JSTATE_CANCELED && nostro->stato != IPP_JSTATE_ABORTED;
     return statoConsegna >= IPP_STATUS_OK && statoConsegna <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
