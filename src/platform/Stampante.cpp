@@ -43,6 +43,8 @@ Stampante::~Stampante() {
 bool Stampante::inizia(int qualitaStampa) {
     if (painter.isActive()) painter.end();
     if (filePdf.isEmpty()) {
+        // Qt's printer look-ups wait for the spooler without end: it must have answered first.
+        if (!coda.collega()) return false;
         const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
         if (predefinita.isNull() || !coda.prepara(predefinita.printerName())) return false;
         printer = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Prints the report through the real spooler into a PDF printer and reads the file back; a
-# queue that refuses the job must give the printing error and no file.
+# queue that refuses the job must give the printing error and no file, and so must a spooler
+# that does not answer, within a bound. On spoolers of its own it checks what the printer makes
+# of a job that the spooler aborted and of a queue's earlier jobs.
 # Usage: stampa_cups.sh <program that prints the report on the default printer>
+#        <program that asks the spooler about a job once it has ended>
 # Exit 77 (skipped) without root, who alone may start the spooler and add a printer.
 set -euo pipefail
 
 programma="$1"
+domanda="$2"
 coda=QuorvaneReport
 saltato=77
 
@@ -41,6 +45,7 @@ fi
 lavoro=$(mktemp -d)
 pid_spooler=""
 pid_senza_storia=""
+pid_con_storia=""
 predefinita_prima=""
 coda_aggiunta=0
 nuovi=()
@@ -54,13 +59,16 @@ pulizia() {
         lpadmin -x "$coda" || true
     fi
     if [ -n "$predefinita_prima" ]; then lpadmin -d "$predefinita_prima" || true; fi
+    ferma "$pid_con_storia"
     ferma "$pid_senza_storia"
     ferma "$pid_spooler"
     rm -rf "$lavoro"
 }
-# A spooler we started, stopped by its own id, and killed if it does not end within ten seconds.
+# A spooler we started, stopped by its own id, and killed if it does not end within ten seconds;
+# one that a signal holds is let go on first.
 ferma() {
     [ -n "$1" ] || return 0
+    kill -CONT "$1" 2>/dev/null || true
     kill "$1" 2>/dev/null || true
     for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
     kill -KILL "$1" 2>/dev/null || true
@@ -107,10 +115,11 @@ uscita=${uscita//'${USER}'/$(id -un)}
 mkdir -p "$uscita"
 touch "$lavoro/prima"
 
-# Runs the program ($@: its arguments) and keeps its exit code in $esito.
+# Runs the program ($@: its arguments) and keeps its exit code in $esito; one that hangs is
+# ended after two minutes (exit 124).
 stampa() {
     esito=0
-    env -u PRINTER -u LPDEST "$programma" "$@" </dev/null 9>&- || esito=$?
+    env -u PRINTER -u LPDEST timeout 120 "$programma" "$@" </dev/null 9>&- || esito=$?
 }
 lavori() { lpstat -W all -o "$coda" 2>/dev/null | wc -l; }
 # A job's file appears, empty, before the job ends: wait for the queue, not for the file.
@@ -141,7 +150,7 @@ rifiutata() {
     if [ "$(lavori)" != "$prima_lavori" ] || [ -n "$(nuovi_pdf)" ]; then
         echo "$come: a refused print left a job or a PDF" >&2
         lpstat -W all -o "$coda" >&2
-        mapfile -t nuovi < <(nuovi_pdf)
+        mapfile -t -O ${#nuovi[@]} nuovi < <(nuovi_pdf)
         exit 1
     fi
     echo "$come: refused and reported"
@@ -208,13 +217,20 @@ controlla_pagina 2 "Pag.2 di 2" "$titolo" "INGRESSO 4 - Messaggio: GUASTO" "INGR
     "Codice di disattivazione: OFF444 Risposta:" "Codice Richiesta Stato: STATO1"
 echo "the report came out of the spooler as two pages with its texts in order"
 
-# A spooler that keeps no job history forgets a job as soon as it has printed, which a fast
-# printer does before the program can look for it: the print must still count as good. The
-# spooler is one of our own, on a socket of its own, so no other spooler's settings change; its
-# queue throws the document away.
-radice=$lavoro/senza-storia
-mkdir -p "$radice/etc" "$radice/spool/tmp" "$radice/cache" "$radice/run" "$radice/log"
-cat >"$radice/etc/cups-files.conf" <<FINE
+# The queue now holds a finished job of this user; refused for the user, the new print lists
+# no job of its own, and that earlier one must not be taken for it.
+touch "$lavoro/prima"
+lpadmin -p "$coda" -u deny:"$(id -un)"
+rifiutata "user not allowed, queue holding an earlier job of the user"
+lpadmin -p "$coda" -u allow:all
+
+# A spooler of our own in folder $1, on a socket of its own, so that no other spooler's
+# settings change; $2 says whether it keeps the history of finished jobs. Its id goes into
+# $pid_privato.
+spooler_privato() {
+    local radice=$1 storia=$2
+    mkdir -p "$radice/etc" "$radice/spool/tmp" "$radice/cache" "$radice/run" "$radice/log"
+    cat >"$radice/etc/cups-files.conf" <<FINE
 ServerRoot $radice/etc
 RequestRoot $radice/spool
 TempDir $radice/spool/tmp
@@ -225,19 +241,27 @@ ErrorLog $radice/log/error_log
 PageLog $radice/log/page_log
 FileDevice Yes
 FINE
-cat >"$radice/etc/cupsd.conf" <<FINE
+    cat >"$radice/etc/cupsd.conf" <<FINE
 Listen $radice/run/cups.sock
 Browsing No
-PreserveJobHistory No
+PreserveJobHistory $storia
 <Policy default>
   <Limit All>
     Order deny,allow
   </Limit>
 </Policy>
 FINE
-cupsd -f -c "$radice/etc/cupsd.conf" -s "$radice/etc/cups-files.conf" </dev/null \
-    >"$radice/log/cupsd.log" 2>&1 9>&- &
-pid_senza_storia=$!
+    cupsd -f -c "$radice/etc/cupsd.conf" -s "$radice/etc/cups-files.conf" </dev/null \
+        >"$radice/log/cupsd.log" 2>&1 9>&- &
+    pid_privato=$!
+}
+
+# A spooler that keeps no job history forgets a job as soon as it has printed, which a fast
+# printer does before the program can look for it: the print must still count as good. Its
+# queue throws the document away.
+radice=$lavoro/senza-storia
+spooler_privato "$radice" No
+pid_senza_storia=$pid_privato
 # Runs a command or function as a client of that spooler alone: neither the machine's nor the
 # user's printer settings are read.
 senza_storia() {
@@ -266,4 +290,81 @@ if [ "$esito" != 3 ]; then
     echo "spooler without history, queue refusing jobs: expected exit 3, got $esito" >&2
     exit 1
 fi
+senza_storia cupsaccept Scarto
 echo "a spooler without job history: three prints reported good, a refused one reported"
+
+# A spooler that does not answer (held by a signal; a print server that has gone away is the
+# same) must give the printing error within the bound, instead of holding the window for as
+# long as the spooler sleeps; once it answers again, printing works again.
+limite=20
+kill -STOP "$pid_senza_storia"
+inizio=$(date +%s%N)
+senza_storia stampa
+durata=$((($(date +%s%N) - inizio) / 1000000))
+kill -CONT "$pid_senza_storia"
+if [ "$esito" != 3 ] || [ "$durata" -gt $((limite * 1000)) ]; then
+    echo "spooler not answering: expected exit 3 within ${limite} s, got exit $esito after $durata ms" >&2
+    exit 1
+fi
+senza_storia stampa
+if [ "$esito" != 0 ]; then
+    echo "the spooler answers again, but printing failed (exit $esito)" >&2
+    exit 1
+fi
+echo "a spooler not answering: the printing error after $durata ms; printing works once it answers"
+
+# A spooler that keeps its history, with a queue whose backend fails: the port it names does not
+# exist, and the queue aborts the job.
+radice_storia=$lavoro/con-storia
+spooler_privato "$radice_storia" Yes
+pid_con_storia=$pid_privato
+con_storia() {
+    CUPS_SERVER=$radice_storia/run/cups.sock CUPS_SERVERROOT=$radice_storia/etc \
+        HOME=$radice_storia "$@"
+}
+for _ in $(seq 300); do con_storia in_funzione && break; sleep 0.1; done
+con_storia in_funzione || { echo "the spooler with history did not start" >&2; exit 1; }
+con_storia lpadmin -p Guasto -E -v "serial:$lavoro/nessuna-porta" -m raw \
+    -o printer-error-policy=abort-job 2>/dev/null
+documento=$lavoro/documento.txt
+echo "Report di prova" >"$documento"
+
+# Hands the document to queue $1 as the printer does, lets the spooler finish the job, and then
+# has the printer ask about it; the answer goes into $preso, the job's id into $id_lavoro.
+chiedi_dopo_la_fine() {
+    local riga
+    coproc DOMANDA { con_storia "$domanda" "$1" "$documento" 9>&-; }
+    if ! read -r -t 60 -u "${DOMANDA[0]}" riga || [[ "$riga" != "lavoro "[1-9]* ]]; then
+        echo "queue $1 took no job: ${riga:-no answer}" >&2
+        exit 1
+    fi
+    id_lavoro=${riga#lavoro }
+    for _ in $(seq 600); do
+        con_storia lpstat -W completed -o "$1" 2>/dev/null | grep -q "^$1-$id_lavoro " && break
+        sleep 0.1
+    done
+    if ! con_storia lpstat -W completed -o "$1" 2>/dev/null | grep -q "^$1-$id_lavoro "; then
+        echo "job $id_lavoro on $1 did not end" >&2
+        exit 1
+    fi
+    echo >&"${DOMANDA[1]}"
+    read -r -t 60 -u "${DOMANDA[0]}" preso || preso="no answer"
+    wait "$DOMANDA_PID" || true
+}
+chiedi_dopo_la_fine Guasto
+if ! grep -q "\[Job $id_lavoro\] Job aborted" "$radice_storia/log/error_log"; then
+    echo "the failing queue did not abort job $id_lavoro" >&2
+    exit 1
+fi
+if [ "$preso" != "non preso" ]; then
+    echo "an aborted job counted as printed ($preso)" >&2
+    exit 1
+fi
+# The same queue, mended, now holds that aborted job of the user: a new job is still ours.
+con_storia lpadmin -p Guasto -v file:///dev/null
+chiedi_dopo_la_fine Guasto
+if [ "$preso" != "preso" ]; then
+    echo "a printed job after an aborted one of the same user counted as failed ($preso)" >&2
+    exit 1
+fi
+echo "an aborted job counts as failed; a job after it on the same queue counts as printed"
