@@ -5,6 +5,7 @@
 #include "platform/FinestraFile.h"
 #include "platform/IconaProgramma.h"
 #include "platform/MessageBox.h"
+#include "platform/SessioneGrafica.h"
 #include "platform/Stampante.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTranslator>
 
 int avviaProgramma(int argc, char** argv, Profilo profilo) {
+    if (!SessioneGrafica::disponibile(argc, argv)) return 1;
     QApplication app(argc, argv);
     QApplication::setWindowIcon(IconaProgramma::icona());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

@@ -3,10 +3,12 @@
 #include "launcher/mainFrm.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MessageBox.h"
+#include "platform/SessioneGrafica.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    if (!SessioneGrafica::disponibile(argc, argv)) return 1;
     QApplication app(argc, argv);
     // It ends when it has started the program (or failed to), not when its window goes.
     QApplication::setQuitOnLastWindowClosed(false);

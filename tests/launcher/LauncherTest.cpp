@@ -148,6 +148,14 @@ TEST_F(Splash, TheHiddenButtonEndsTheLauncherWithoutStartingAnything) {
     EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
+// The offscreen platform's screen is 800x600 device pixels; CTest runs this at scale factors
+// where the logical width multiplied back is off (800 / 3 rounds to 267, times 3 is 801).
+TEST(SchermoPrimarioQt, ReadsTheWidthInDevicePixelsAtAnyScale) {
+    EXPECT_EQ(SchermoPrimarioQt().larghezzaPixel(), 800)
+        << "QT_SCALE_FACTOR=" << qgetenv("QT_SCALE_FACTOR").constData() << ", logical width "
+        << QGuiApplication::primaryScreen()->geometry().width();
+}
+
 TEST(AvvioProgrammiQt, StartsTheProgramDetachedWithNoArgumentsAndTellsAFailure) {
     QTemporaryDir cartella;
     const QString programma = cartella.filePath(QStringLiteral("Quorvane2"));

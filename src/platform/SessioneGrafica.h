@@ -1,0 +1,18 @@
+// Whether a program can open its windows at all, decided before Qt is started: without a
+// display Qt's X11 platform ends the process with an abort and a page of advice.
+#pragma once
+
+namespace SessioneGrafica {
+
+// True when no window can be opened: neither DISPLAY nor WAYLAND_DISPLAY is set (null or
+// empty) and the platform asked for (QT_QPA_PLATFORM, or -platform NAME on the command line,
+// which wins) is the X11 one "xcb", as it is when none is asked for. A platform that draws
+// without a display (offscreen, minimal, ...) or a list that names one is left to Qt.
+bool senzaSchermo(const char* display, const char* wayland, const char* piattaforma, int argc,
+                  const char* const* argv);
+
+// The check on this process's environment: without a display it writes one line on stderr,
+// naming the program as it was called, and returns false.
+bool disponibile(int argc, const char* const* argv);
+
+} // namespace SessioneGrafica
