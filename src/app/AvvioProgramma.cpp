@@ -15,7 +15,9 @@
 
 int avviaProgramma(int argc, char** argv, Profilo profilo) {
     if (!SessioneGrafica::disponibile(argc, argv)) return 1;
+    SessioneGrafica::Apertura apertura(argv[0]);
     QApplication app(argc, argv);
+    apertura.fine();
     QApplication::setWindowIcon(IconaProgramma::icona());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     QTranslator traduzioni;

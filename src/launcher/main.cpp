@@ -9,7 +9,9 @@
 
 int main(int argc, char** argv) {
     if (!SessioneGrafica::disponibile(argc, argv)) return 1;
+    SessioneGrafica::Apertura apertura(argv[0]);
     QApplication app(argc, argv);
+    apertura.fine();
     // It ends when it has started the program (or failed to), not when its window goes.
     QApplication::setQuitOnLastWindowClosed(false);
     SchermoPrimarioQt schermo;

@@ -1,10 +1,35 @@
 #include "platform/SessioneGrafica.h"
 
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 namespace {
+
+// The program's name as it was called, without its folder.
+std::string_view nomeProgramma(const char* argv0) {
+    std::string_view nome = argv0 && *argv0 ? argv0 : "quorvane";
+    if (const auto barra = nome.rfind('/'); barra != std::string_view::npos)
+        nome.remove_prefix(barra + 1);
+    return nome;
+}
+
+std::string_view programmaInApertura;
+QtMessageHandler gestorePrecedente = nullptr;
+
+void gestoreApertura(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+    if (tipo != QtFatalMsg) {
+        gestorePrecedente(tipo, contesto, testo);
+        return;
+    }
+    std::fprintf(stderr,
+                 "%.*s: impossibile aprire lo schermo grafico; avviare il programma da una "
+                 "sessione grafica.\n",
+                 int(programmaInApertura.size()), programmaInApertura.data());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 
 bool vuota(const char* valore) {
     return !valore || !*valore;
@@ -47,14 +72,27 @@ bool disponibile(int argc, const char* const* argv) {
     if (!senzaSchermo(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
                       std::getenv("QT_QPA_PLATFORM"), argc, argv))
         return true;
-    std::string_view nome = argc > 0 && argv[0] && *argv[0] ? argv[0] : "quorvane";
-    if (const auto barra = nome.rfind('/'); barra != std::string_view::npos)
-        nome.remove_prefix(barra + 1);
+    const std::string_view nome = nomeProgramma(argc > 0 ? argv[0] : nullptr);
     std::fprintf(stderr,
                  "%.*s: nessuno schermo grafico (DISPLAY e WAYLAND_DISPLAY non sono impostate); "
                  "avviare il programma da una sessione grafica.\n",
                  int(nome.size()), nome.data());
     return false;
+}
+
+Apertura::Apertura(const char* programma) {
+    programmaInApertura = nomeProgramma(programma);
+    gestorePrecedente = qInstallMessageHandler(gestoreApertura);
+}
+
+Apertura::~Apertura() {
+    fine();
+}
+
+void Apertura::fine() {
+    if (!attiva) return;
+    attiva = false;
+    qInstallMessageHandler(gestorePrecedente);
 }
 
 } // namespace SessioneGrafica

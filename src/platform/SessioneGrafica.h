@@ -15,4 +15,19 @@ bool senzaSchermo(const char* display, const char* wayland, const char* piattafo
 // naming the program as it was called, and returns false.
 bool disponibile(int argc, const char* const* argv);
 
+// From its making to fine() (around the making of the QApplication), Qt's failure to open the
+// display it was given (a server gone, a display refused) ends the program with Qt's own
+// warnings, one line of ours and status 1 instead of an abort.
+class Apertura {
+public:
+    explicit Apertura(const char* programma);
+    ~Apertura();
+    void fine();
+    Apertura(const Apertura&) = delete;
+    Apertura& operator=(const Apertura&) = delete;
+
+private:
+    bool attiva = true;
+};
+
 } // namespace SessioneGrafica

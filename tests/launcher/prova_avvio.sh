@@ -7,20 +7,32 @@
 # Exits 77 (skipped) only when no X server can be had here.
 set -euo pipefail
 
-# Started with no display at all, the program says so in one line and ends with status 1.
+# Started with no display at all, the program says so in one line and ends with status 1; given
+# a display where no server answers, it ends with Qt's warnings, one line of ours and status 1.
 prova_senza_schermo() {
-  local programma=$1 esito=0
+  local programma=$1 nome esito=0
+  nome=$(basename "$programma")
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programma" \
     >"$lavoro/uscita.log" 2>"$lavoro/errori.log" </dev/null || esito=$?
-  local righe
-  righe=$(wc -l <"$lavoro/errori.log")
-  if [ "$esito" -ne 1 ] || [ "$righe" -ne 1 ] || [ -s "$lavoro/uscita.log" ] ||
-    ! grep -q "^$(basename "$programma"): nessuno schermo grafico" "$lavoro/errori.log"; then
+  if [ "$esito" -ne 1 ] || [ "$(wc -l <"$lavoro/errori.log")" -ne 1 ] ||
+    [ -s "$lavoro/uscita.log" ] ||
+    ! grep -q "^$nome: nessuno schermo grafico" "$lavoro/errori.log"; then
     echo "FAIL: $programma without a display ended with status $esito and said:" >&2
     cat "$lavoro/uscita.log" "$lavoro/errori.log" >&2
     exit 1
   fi
   echo "ok: $programma without a display: $(cat "$lavoro/errori.log")"
+
+  esito=0
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999 "$programma" \
+    >"$lavoro/uscita.log" 2>"$lavoro/errori.log" </dev/null || esito=$?
+  if [ "$esito" -ne 1 ] || [ -s "$lavoro/uscita.log" ] ||
+    ! tail -n1 "$lavoro/errori.log" | grep -q "^$nome: impossibile aprire lo schermo grafico"; then
+    echo "FAIL: $programma on a display with no server ended with status $esito and said:" >&2
+    cat "$lavoro/uscita.log" "$lavoro/errori.log" >&2
+    exit 1
+  fi
+  echo "ok: $programma on a display with no server: $(tail -n1 "$lavoro/errori.log")"
 }
 
 SALTATO=77
