@@ -148,10 +148,13 @@ TEST_F(Splash, TheHiddenButtonEndsTheLauncherWithoutStartingAnything) {
     EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
-// The offscreen platform's screen is 800x600 device pixels; CTest runs this at scale factors
-// where the logical width multiplied back is off (800 / 3 rounds to 267, times 3 is 801).
+// The screen's width in device pixels whatever the scale factor. CTest runs this on an offscreen
+// screen of 640x480 device pixels (LARGHEZZA_SCHERMO=640) at scale factors where the logical
+// width multiplied back is off (427 x 1.5 = 641, 213 x 3 = 639); the offscreen platform's own
+// screen, without a configuration, is 800 wide.
 TEST(SchermoPrimarioQt, ReadsTheWidthInDevicePixelsAtAnyScale) {
-    EXPECT_EQ(SchermoPrimarioQt().larghezzaPixel(), 800)
+    const int attesa = qEnvironmentVariableIntValue("LARGHEZZA_SCHERMO");
+    EXPECT_EQ(SchermoPrimarioQt().larghezzaPixel(), attesa ? attesa : 800)
         << "QT_SCALE_FACTOR=" << qgetenv("QT_SCALE_FACTOR").constData() << ", logical width "
         << QGuiApplication::primaryScreen()->geometry().width();
 }
