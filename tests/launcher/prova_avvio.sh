@@ -23,8 +23,12 @@ prova_senza_schermo() {
   fi
   echo "ok: $programma without a display: $(cat "$lavoro/errori.log")"
 
+  local numero=9999
+  while [ -e "/tmp/.X11-unix/X$numero" ] || [ -e "/tmp/.X$numero-lock" ]; do
+    numero=$((numero - 1))
+  done
   esito=0
-  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999 "$programma" \
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$numero" "$programma" \
     >"$lavoro/uscita.log" 2>"$lavoro/errori.log" </dev/null || esito=$?
   if [ "$esito" -ne 1 ] || [ -s "$lavoro/uscita.log" ] ||
     ! tail -n1 "$lavoro/errori.log" | grep -q "^$nome: impossibile aprire lo schermo grafico"; then
@@ -193,7 +197,8 @@ installazione)
   echo "ok: the installed command started $eseguibile; the manifest removed every file"
   ;;
 *)
-  echo "uso: $0 schermo BIN WxH ATTESO [VAR=VALORE...] | installazione BUILD" >&2
+  echo "uso: $0 schermo BIN WxH ATTESO [VAR=VALORE...] | installazione BUILD |" \
+    "senza_schermo PROGRAMMA..." >&2
   exit 2
   ;;
 esac
