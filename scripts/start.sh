@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program and starts the launcher, which starts the build that suits the screen
-# (pass 1 or 2 to start the 640x480 or the 800x600 build directly).
+# Installs what building and running the program need, builds the three programs and the icon
+# (no tests) and starts the launcher, which starts the build that suits the screen (pass 1 or 2
+# to start the 640x480 or the 800x600 build directly).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
@@ -16,6 +17,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_TESTS=OFF
 cmake --build build -j"$(nproc)"
 exec "build/bin/$programma"

@@ -5,6 +5,7 @@
 #include "platform/FinestraFile.h"
 #include "platform/IconaProgramma.h"
 #include "platform/MessageBox.h"
+#include "platform/SessioneGrafica.h"
 #include "platform/Stampante.h"
 
 #include <QApplication>
@@ -13,7 +14,10 @@
 #include <QTranslator>
 
 int avviaProgramma(int argc, char** argv, Profilo profilo) {
+    if (!SessioneGrafica::disponibile(argc, argv)) return 1;
+    SessioneGrafica::Apertura apertura(argv[0]);
     QApplication app(argc, argv);
+    apertura.fine();
     QApplication::setWindowIcon(IconaProgramma::icona());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     QTranslator traduzioni;

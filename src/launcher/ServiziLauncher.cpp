@@ -4,14 +4,15 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
-#include <cmath>
+#include <qpa/qplatformscreen.h>
 
 int SchermoPrimarioQt::larghezzaPixel() const {
     const QScreen* schermo = QGuiApplication::primaryScreen();
-    if (!schermo) return 0;
-    // Qt measures screens in device-independent pixels; a 640-pixel screen scaled by two is
-    // 320 of them.
-    return int(std::lround(schermo->geometry().width() * schermo->devicePixelRatio()));
+    if (!schermo || !schermo->handle()) return 0;
+    // The window system's own size of the screen. Qt's logical geometry is that size divided
+    // by the scale factor and rounded, so multiplying it back is off by a pixel at 1.5, 1.75 or
+    // 3 (a 640-pixel screen reads 641 or 639).
+    return schermo->handle()->geometry().width();
 }
 
 bool AvvioProgrammiQt::avvia(const QString& percorso) {

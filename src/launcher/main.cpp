@@ -3,11 +3,15 @@
 #include "launcher/mainFrm.h"
 #include "platform/CartellaProgramma.h"
 #include "platform/MessageBox.h"
+#include "platform/SessioneGrafica.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    if (!SessioneGrafica::disponibile(argc, argv)) return 1;
+    SessioneGrafica::Apertura apertura(argv[0]);
     QApplication app(argc, argv);
+    apertura.fine();
     // It ends when it has started the program (or failed to), not when its window goes.
     QApplication::setQuitOnLastWindowClosed(false);
     SchermoPrimarioQt schermo;

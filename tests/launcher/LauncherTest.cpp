@@ -148,6 +148,17 @@ TEST_F(Splash, TheHiddenButtonEndsTheLauncherWithoutStartingAnything) {
     EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
+// The screen's width in device pixels whatever the scale factor. CTest runs this on an offscreen
+// screen of 640x480 device pixels (LARGHEZZA_SCHERMO=640) at scale factors where the logical
+// width multiplied back is off (427 x 1.5 = 641, 213 x 3 = 639); the offscreen platform's own
+// screen, without a configuration, is 800 wide.
+TEST(SchermoPrimarioQt, ReadsTheWidthInDevicePixelsAtAnyScale) {
+    const int attesa = qEnvironmentVariableIntValue("LARGHEZZA_SCHERMO");
+    EXPECT_EQ(SchermoPrimarioQt().larghezzaPixel(), attesa ? attesa : 800)
+        << "QT_SCALE_FACTOR=" << qgetenv("QT_SCALE_FACTOR").constData() << ", logical width "
+        << QGuiApplication::primaryScreen()->geometry().width();
+}
+
 TEST(AvvioProgrammiQt, StartsTheProgramDetachedWithNoArgumentsAndTellsAFailure) {
     QTemporaryDir cartella;
     const QString programma = cartella.filePath(QStringLiteral("Quorvane2"));

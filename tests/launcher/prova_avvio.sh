@@ -3,17 +3,43 @@
 #   prova_avvio.sh schermo BIN WxH ATTESO [VAR=VALORE...]  the launcher in BIN on a WxH screen
 #   prova_avvio.sh installazione BUILD                       installs BUILD into a temporary
 #                                       prefix and starts the installed command on 800x600
+#   prova_avvio.sh senza_schermo PROGRAMMA...                 each program without a display
 # Exits 77 (skipped) only when no X server can be had here.
 set -euo pipefail
 
-SALTATO=77
-for comando in Xvfb xdotool; do
-  if ! command -v "$comando" >/dev/null; then
-    echo "skipped: $comando is not installed"
-    exit $SALTATO
+# Started with no display at all, the program says so in one line and ends with status 1; given
+# a display where no server answers, it ends with Qt's warnings, one line of ours and status 1.
+prova_senza_schermo() {
+  local programma=$1 nome esito=0
+  nome=$(basename "$programma")
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programma" \
+    >"$lavoro/uscita.log" 2>"$lavoro/errori.log" </dev/null || esito=$?
+  if [ "$esito" -ne 1 ] || [ "$(wc -l <"$lavoro/errori.log")" -ne 1 ] ||
+    [ -s "$lavoro/uscita.log" ] ||
+    ! grep -q "^$nome: nessuno schermo grafico" "$lavoro/errori.log"; then
+    echo "FAIL: $programma without a display ended with status $esito and said:" >&2
+    cat "$lavoro/uscita.log" "$lavoro/errori.log" >&2
+    exit 1
   fi
-done
+  echo "ok: $programma without a display: $(cat "$lavoro/errori.log")"
 
+  local numero=9999
+  while [ -e "/tmp/.X11-unix/X$numero" ] || [ -e "/tmp/.X$numero-lock" ]; do
+    numero=$((numero - 1))
+  done
+  esito=0
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$numero" "$programma" \
+    >"$lavoro/uscita.log" 2>"$lavoro/errori.log" </dev/null || esito=$?
+  if [ "$esito" -ne 1 ] || [ -s "$lavoro/uscita.log" ] ||
+    ! tail -n1 "$lavoro/errori.log" | grep -q "^$nome: impossibile aprire lo schermo grafico"; then
+    echo "FAIL: $programma on a display with no server ended with status $esito and said:" >&2
+    cat "$lavoro/uscita.log" "$lavoro/errori.log" >&2
+    exit 1
+  fi
+  echo "ok: $programma on a display with no server: $(tail -n1 "$lavoro/errori.log")"
+}
+
+SALTATO=77
 lavoro=$(mktemp -d)
 da_fermare=()
 pulisci() {
@@ -21,6 +47,19 @@ pulisci() {
   rm -rf "$lavoro"
 }
 trap pulisci EXIT
+
+if [ "${1:-}" = senza_schermo ]; then
+  shift
+  for programma in "$@"; do prova_senza_schermo "$programma"; done
+  exit 0
+fi
+
+for comando in Xvfb xdotool; do
+  if ! command -v "$comando" >/dev/null; then
+    echo "skipped: $comando is not installed"
+    exit $SALTATO
+  fi
+done
 
 # An X server on a free display of its own, which it names itself.
 avvia_xvfb() {
@@ -91,11 +130,37 @@ schermo)
 installazione)
   build=$2
   prefisso="$lavoro/prefisso con spazio"
-  "${CMAKE:-cmake}" --install "$build" --prefix "$prefisso" >"$lavoro/install.log"
+  # The user's own installation keeps its manifest: this one installs every rule (all are of
+  # CMake's default component) and so writes install_manifest_Unspecified.txt instead.
+  manifesto_utente="$build/install_manifest.txt"
+  prima=$(cat "$manifesto_utente" 2>/dev/null || echo assente)
+  manifesto="$build/install_manifest_Unspecified.txt"
+  rm -f "$manifesto"
+  pulisci_manifesto() { rm -f "$manifesto"; pulisci; }
+  trap pulisci_manifesto EXIT
+  "${CMAKE:-cmake}" --install "$build" --prefix "$prefisso" --strip --component Unspecified \
+    >"$lavoro/install.log"
+  if [ "$(cat "$manifesto_utente" 2>/dev/null || echo assente)" != "$prima" ]; then
+    echo "FAIL: the installation rewrote $manifesto_utente"
+    exit 1
+  fi
   cartella="$prefisso/lib/quorvane"
   for file in Quorvane Quorvane1 Quorvane2 Quorvane.ini; do
     [ -f "$cartella/$file" ] || { echo "FAIL: $cartella/$file is missing"; exit 1; }
   done
+  for file in Quorvane Quorvane1 Quorvane2; do
+    if readelf -S "$cartella/$file" | grep -q '\.debug_info'; then
+      echo "FAIL: $cartella/$file is not stripped"
+      exit 1
+    fi
+  done
+  # The manifest lists every file installed, once, and nothing else, so that removing what it
+  # lists uninstalls the program.
+  if [ "$(sort "$manifesto")" != "$(find "$prefisso" ! -type d | sort -u)" ]; then
+    echo "FAIL: the manifest is not the list of the files installed"
+    diff <(sort "$manifesto") <(find "$prefisso" ! -type d | sort) || true
+    exit 1
+  fi
   [ -L "$prefisso/bin/quorvane" ] || { echo "FAIL: no command $prefisso/bin/quorvane"; exit 1; }
   voce="$prefisso/share/applications/quorvane.desktop"
   if command -v desktop-file-validate >/dev/null; then
@@ -121,10 +186,19 @@ installazione)
     echo "FAIL: the window belongs to $eseguibile, not to the installed Quorvane2"
     exit 1
   fi
-  echo "ok: the installed command started $eseguibile"
+  prova_senza_schermo "$prefisso/bin/quorvane"
+
+  xargs -d '\n' rm <"$manifesto"
+  rimasti=$(find "$prefisso" ! -type d)
+  if [ -n "$rimasti" ]; then
+    echo "FAIL: removing what the manifest lists left $rimasti"
+    exit 1
+  fi
+  echo "ok: the installed command started $eseguibile; the manifest removed every file"
   ;;
 *)
-  echo "uso: $0 schermo BIN WxH ATTESO [VAR=VALORE...] | installazione BUILD" >&2
+  echo "uso: $0 schermo BIN WxH ATTESO [VAR=VALORE...] | installazione BUILD |" \
+    "senza_schermo PROGRAMMA..." >&2
   exit 2
   ;;
 esac
