@@ -231,6 +231,12 @@ private:
         if (!b.finestre.principaleAbilitata || b.finestre.statoCaricato) return;
         b.finestre.configurazioneAttuale = configurazione;
         messaggiAllAvvio = b.finestre.messaggi.size();
+        // The model may still owe answers from the transfer before: a read answers them in
+        // state 1 as late answers, but a write has no "S" from the device in its exchange, so
+        // the model answers no read request during a write.
+        if (op == Operazione::programma)
+            std::erase_if(modello.pacchetti,
+                          [](const std::string& p) { return p[0] == Pacchetti::lettura; });
         avviando = true;
         op == Operazione::programma ? b.t.Programma() : b.t.Leggi();
         avviando = false;
