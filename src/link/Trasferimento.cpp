@@ -93,8 +93,9 @@ void Trasferimento::MSComm1_OnComm() {
 // many bytes as the answer still lacks, or the rest of an answer that came while none was
 // awaited (dropped).
 void Trasferimento::ProssimoMessaggio() {
-    // An answer that came after its time-out is dropped whole, however many chunks it takes:
-    // its data may hold any byte, and an "A" or "S" in it comes from no request of the device.
+    // An answer that came while none was awaited (after its time-out, or before the
+    // handshake) is dropped whole, however many chunks it takes: its data may hold any byte,
+    // and an "A" or "S" in it is neither the device's request nor a new answer.
     if (!tardiva.empty()) {
         if (PrendiPacchetto(tardiva)) tardiva.clear();
         return;
