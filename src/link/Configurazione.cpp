@@ -82,13 +82,14 @@ void Configurazione::Form_Load() {
         move(Twips::aPixel(leftQuorvane2), Twips::aPixel(topQuorvane2));
     SSTab1->setCurrentIndex(0);
     Option1[std::size_t(MSComm1.CommPort() - 1)]->setChecked(true);
+    const std::array<PortaSistema, 4> porte = MSComm::porteCom();
     for (std::size_t i = 0; i < Option1.size(); ++i)
-        Option1[i]->setToolTip(descrizionePorta(MSComm::portaCom(int(i) + 1)));
+        Option1[i]->setToolTip(descrizionePorta(porte[i]));
     PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
 }
 
 QString Configurazione::messaggioErrore(int errore) const {
-    const QString dispositivo = MSComm1.dispositivo();
+    const QString& dispositivo = MSComm1.dispositivoProvato();
     switch (errore) {
     case MSComm::giaAperta:
         return QString::fromUtf8(

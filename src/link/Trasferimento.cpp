@@ -10,6 +10,7 @@ namespace {
 
 constexpr unsigned char A = 'A';
 constexpr unsigned char conferma = 0xE4;
+constexpr auto S = static_cast<unsigned char>(Pacchetti::scrittura); // the answer's letter
 
 } // namespace
 
@@ -43,6 +44,7 @@ void Trasferimento::Avvia(int modo) {
     statoComunicazione = StatoComunicazione::attesaAvvio;
     modoTrasferimento = modo;
     inArrivo.clear();
+    tardiva.clear();
     finestre.mostraStato();
     finestre.scriviStato(TestiTrasferimento::attendere);
     finestre.abilitaPrincipale(false);
@@ -67,6 +69,7 @@ void Trasferimento::MSComm1_OnComm() {
     // A closed port has no transfer to deliver bytes to; what it had received is gone with it.
     if (!MSComm1.PortOpen()) {
         inArrivo.clear();
+        tardiva.clear();
         return;
     }
     if (MSComm1.InBufferCount() <= 0) return;
@@ -77,6 +80,7 @@ void Trasferimento::MSComm1_OnComm() {
     while (!inArrivo.empty()) {
         if (!MSComm1.PortOpen()) {
             inArrivo.clear();
+            tardiva.clear();
             return;
         }
         ProssimoMessaggio();
@@ -85,15 +89,32 @@ void Trasferimento::MSComm1_OnComm() {
 
 // Takes the next message off the front of inArrivo and acts on it. A message is what one
 // byte at a time would make act, so that no cut of the stream changes the outcome: a byte the
-// state waits for ("A", 0xE4, "S"), the run of bytes in front of it (dropped), or in state 3
-// as many bytes as the answer still lacks.
+// state waits for ("A", 0xE4, "S"), the run of bytes in front of it (dropped), in state 3 as
+// many bytes as the answer still lacks, or the rest of an answer that came while none was
+// awaited (dropped).
 void Trasferimento::ProssimoMessaggio() {
+    // An answer that came while none was awaited (after its time-out, or before the
+    // handshake) is dropped whole, however many chunks it takes: its data may hold any byte,
+    // and an "A" or "S" in it is neither the device's request nor a new answer.
+    if (!tardiva.empty()) {
+        if (PrendiPacchetto(tardiva)) tardiva.clear();
+        return;
+    }
     const auto testa = static_cast<unsigned char>(inArrivo.front());
+    const bool legge = modoTrasferimento == ModoTrasferimento::lettura;
     switch (statoComunicazione) {
     case StatoComunicazione::attesaAvvio:
     case StatoComunicazione::pronto:
+        // While no answer is awaited, an "S" of a read is an answer come late: the device
+        // sends it whole, so it is framed by its count byte, not searched for an "A".
+        if (legge && testa == S) {
+            inArrivo.erase(0, 1);
+            tardiva.assign(1, Pacchetti::scrittura);
+            return;
+        }
         if (testa != A) {
-            scartaFinoA(A);
+            scartaFinoA(legge ? std::string{static_cast<char>(A), static_cast<char>(S)}
+                              : std::string(1, static_cast<char>(A)));
             return;
         }
         inArrivo.erase(0, 1);
@@ -104,16 +125,16 @@ void Trasferimento::ProssimoMessaggio() {
         if (!recordInCorso()) break;
         if (modoTrasferimento == ModoTrasferimento::scrittura) {
             if (testa != conferma) {
-                scartaFinoA(conferma);
+                scartaFinoA(std::string(1, static_cast<char>(conferma)));
                 return;
             }
             inArrivo.erase(0, 1);
             Conferma();
             return;
         }
-        if (modoTrasferimento == ModoTrasferimento::lettura) {
-            if (testa != static_cast<unsigned char>(Pacchetti::scrittura)) {
-                scartaFinoA(static_cast<unsigned char>(Pacchetti::scrittura));
+        if (legge) {
+            if (testa != S) {
+                scartaFinoA(std::string(1, static_cast<char>(S)));
                 return;
             }
             inArrivo.erase(0, 1);
@@ -132,8 +153,9 @@ void Trasferimento::ProssimoMessaggio() {
     inArrivo.clear();
 }
 
-void Trasferimento::scartaFinoA(unsigned char atteso) {
-    inArrivo.erase(0, inArrivo.find(static_cast<char>(atteso)));
+// Drops the bytes in front of the first of attesi.
+void Trasferimento::scartaFinoA(const std::string& attesi) {
+    inArrivo.erase(0, inArrivo.find_first_of(attesi));
 }
 
 void Trasferimento::Handshake() {
@@ -186,18 +208,24 @@ void Trasferimento::Conferma() {
 // The answer is complete at exactly its count byte plus 2 bytes; what follows belongs to the
 // next message. So the buffer never holds more than 257 bytes.
 void Trasferimento::ContinuaRisposta() {
-    const std::size_t lunghezza =
-        bufferRicezione.size() < 2
-            ? 2
-            : static_cast<std::size_t>(static_cast<unsigned char>(bufferRicezione[1])) + 2;
-    // In state 3 the buffer is always shorter than its length; the guard only keeps the loop
-    // moving should it ever not be.
-    const std::size_t mancanti =
-        lunghezza > bufferRicezione.size() ? lunghezza - bufferRicezione.size() : 1;
-    const std::size_t presi = std::min(mancanti, inArrivo.size());
-    bufferRicezione.append(inArrivo, 0, presi);
-    inArrivo.erase(0, presi);
+    PrendiPacchetto(bufferRicezione);
     TestCompletezza();
+}
+
+// Moves off the front of inArrivo as many bytes as the packet begun in pacchetto still lacks
+// (one for the count byte, then up to the count byte plus 2 in all); true once it is complete.
+bool Trasferimento::PrendiPacchetto(std::string& pacchetto) {
+    const std::size_t lunghezza =
+        pacchetto.size() < 2
+            ? 2
+            : static_cast<std::size_t>(static_cast<unsigned char>(pacchetto[1])) + 2;
+    // A packet being taken is always shorter than its length; the guard only keeps the loop
+    // moving should it ever not be.
+    const std::size_t mancanti = lunghezza > pacchetto.size() ? lunghezza - pacchetto.size() : 1;
+    const std::size_t presi = std::min(mancanti, inArrivo.size());
+    pacchetto.append(inArrivo, 0, presi);
+    inArrivo.erase(0, presi);
+    return PacchettoTotale(pacchetto);
 }
 
 void Trasferimento::TestCompletezza() {

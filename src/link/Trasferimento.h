@@ -86,8 +86,9 @@ private:
     void ProssimoPacchetto();
     void Conferma();
     void ProssimoMessaggio();
-    void scartaFinoA(unsigned char atteso);
+    void scartaFinoA(const std::string& attesi);
     void ContinuaRisposta();
+    bool PrendiPacchetto(std::string& pacchetto);
     void TestCompletezza();
     bool ElaboraPacchetto(const std::string& Pacchetto);
     void FineComunicazione(const std::string& Messaggio);
@@ -111,5 +112,8 @@ private:
     int tentativi = 0;
     std::string bufferRicezione;
     std::string inArrivo; // bytes off the line not yet handled
+    // An answer that came while none was awaited, being dropped: its bytes so far (at most
+    // 257), empty when there is none.
+    std::string tardiva;
     DatiPeriferica datiPeriferica;
 };

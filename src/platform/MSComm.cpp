@@ -2,6 +2,7 @@
 #include "platform/MSComm.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -11,6 +12,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -51,15 +53,45 @@ std::vector<PortaSistema> portePresenti() {
     return porte;
 }
 
-PortaSistema portaDi(int numero, const QString& variabile, std::vector<PortaSistema> presenti) {
-    if (!variabile.isEmpty()) {
-        for (PortaSistema p : presenti)
-            if (p.percorso == variabile) {
-                p.origine = PortaSistema::variabile;
-                return p;
-            }
-        return {variabile, {}, {}, PortaSistema::variabile};
+namespace {
+
+QString testoSysfs(const QDir& cartella, const QString& nome) {
+    QFile file(cartella.filePath(nome));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).simplified();
+}
+
+} // namespace
+
+PortaSistema infoDispositivo(const QString& percorso, const QString& sysfs) {
+    // stat follows every link to the device node, whose numbers name it in sysfs.
+    struct stat dati {};
+    if (::stat(QFile::encodeName(percorso).constData(), &dati) != 0 || !S_ISCHR(dati.st_mode))
+        return {};
+    const QString numeri =
+        QStringLiteral("%1:%2").arg(major(dati.st_rdev)).arg(minor(dati.st_rdev));
+    QDir d(QDir(sysfs + QStringLiteral("/dev/char/") + numeri).canonicalPath());
+    const QString cima = QDir(sysfs + QStringLiteral("/devices")).canonicalPath();
+    PortaSistema info;
+    // A USB adapter names itself a few levels up (its tty, its port, its interface, the device).
+    while (!cima.isEmpty() && d.path().startsWith(cima + QLatin1Char('/'))) {
+        info.descrizione = testoSysfs(d, QStringLiteral("product"));
+        info.produttore = testoSysfs(d, QStringLiteral("manufacturer"));
+        if (!info.descrizione.isEmpty() || !info.produttore.isEmpty()) break;
+        if (!d.cdUp()) break;
     }
+    return info;
+}
+
+PortaSistema portaDi(int numero, const QString& variabile, ElencoPorte& elenco,
+                     const std::function<PortaSistema(const QString&)>& info) {
+    if (!variabile.isEmpty()) {
+        PortaSistema p = info(variabile);
+        p.percorso = variabile;
+        p.origine = PortaSistema::variabile;
+        return p;
+    }
+    std::vector<PortaSistema> presenti = elenco.porte();
     // Runs of digits compare as numbers, so that ttyUSB2 comes before ttyUSB10.
     QCollator naturale{QLocale(QLocale::English)};
     naturale.setNumericMode(true);
@@ -71,13 +103,40 @@ PortaSistema portaDi(int numero, const QString& variabile, std::vector<PortaSist
                      });
     if (numero >= 1 && std::size_t(numero) <= presenti.size())
         return presenti[std::size_t(numero - 1)];
-    return {dispositivoDiRiserva(numero), {}, {}, PortaSistema::riserva};
+    const QString riserva = dispositivoDiRiserva(numero);
+    for (const PortaSistema& p : presenti)
+        if (p.percorso == riserva) return p;
+    return {riserva, {}, {}, PortaSistema::riserva};
+}
+
+namespace {
+
+std::function<std::vector<PortaSistema>()>& sorgenteElenco() {
+    static std::function<std::vector<PortaSistema>()> sorgente = portePresenti;
+    return sorgente;
+}
+
+QString variabileCom(int numero) {
+    return qEnvironmentVariable(("QUORVANE_COM" + std::to_string(numero)).c_str());
+}
+
+} // namespace
+
+void MSComm::impostaElenco(std::function<std::vector<PortaSistema>()> elenco) {
+    sorgenteElenco() = elenco ? std::move(elenco) : portePresenti;
 }
 
 PortaSistema MSComm::portaCom(int numero) {
-    const QString variabile =
-        qEnvironmentVariable(("QUORVANE_COM" + std::to_string(numero)).c_str());
-    return portaDi(numero, variabile, portePresenti());
+    ElencoPorte elenco(sorgenteElenco());
+    return portaDi(numero, variabileCom(numero), elenco);
+}
+
+std::array<PortaSistema, 4> MSComm::porteCom() {
+    ElencoPorte elenco(sorgenteElenco());
+    std::array<PortaSistema, 4> porte;
+    for (int n = 1; n <= 4; ++n)
+        porte[std::size_t(n - 1)] = portaDi(n, variabileCom(n), elenco);
+    return porte;
 }
 
 QString gruppoUtile(unsigned modo, const QString& gruppo) {
@@ -134,6 +193,7 @@ int MSComm::apri() {
     // Qt names its lock after the path it is given, and its exclusive open does not stop root:
     // through its real path, every name of one device (a link and its target) meets one lock.
     const QString dato = dispositivo();
+    provato = dato;
     const QString reale = QFileInfo(dato).canonicalFilePath();
     const QString percorso = reale.isEmpty() ? dato : reale;
     porta.setPortName(percorso);

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
+#include <array>
+#include <functional>
 #include <vector>
 
 // A serial port as the system reports it.
@@ -33,10 +35,18 @@ public:
     int CommPort() const { return numeroPorta; }
     // 1 to 4; taken only while the port is closed, as the next open's port.
     void setCommPort(int numero);
-    // The port that COMn opens now (see portaDi), from the ports present at this moment.
+    // The port that COMn opens now (see portaDi). The system's ports are listed (thousands of
+    // file opens on a machine with many ttys) only where no variable names the device, and
+    // once for all four numbers.
     static PortaSistema portaCom(int numero);
+    static std::array<PortaSistema, 4> porteCom();
     static QString dispositivo(int numero) { return portaCom(numero).percorso; }
     QString dispositivo() const { return dispositivo(numeroPorta); }
+    // The device that the last open tried, as it was named.
+    const QString& dispositivoProvato() const { return provato; }
+    // Where the list of the system's ports comes from: portePresenti, unless a test sets
+    // another source; an empty function restores it.
+    static void impostaElenco(std::function<std::vector<PortaSistema>()> elenco);
     // The group whose members could open the device: its owner group when that group may read
     // and write it; empty otherwise or when unknown.
     static QString gruppoCheDaAccesso(const QString& percorso);
@@ -63,6 +73,7 @@ private:
 
     QSerialPort porta;
     int numeroPorta = 1;
+    QString provato;
 };
 
 // The number of a failed open from Qt's error and the errno that access(2) gave for read and
@@ -71,10 +82,40 @@ int numeroErroreApertura(QSerialPort::SerialPortError errore, int erroreAccesso)
 
 // The ports the system reports as present (8250 nodes without a UART behind them left out).
 std::vector<PortaSistema> portePresenti();
-// The port of COMn: the device named by variabile when it is not empty; else the n-th of the
-// ports present, on-board ones (ttyS*) first, then the others (USB adapters and the like), each
-// kind in natural name order (ttyUSB2 before ttyUSB10); else /dev/ttyS(n-1).
-PortaSistema portaDi(int numero, const QString& variabile, std::vector<PortaSistema> presenti);
+// What the system tells of one device, found by its real path (a /dev/serial/by-id link is
+// its adapter): the product and maker of the nearest device above it in sysfs that names
+// them. Empty where it tells nothing (a pseudo-terminal, an on-board port). sysfs: where the
+// system's device tree is mounted.
+PortaSistema infoDispositivo(const QString& percorso,
+                             const QString& sysfs = QStringLiteral("/sys"));
+
+// The ports present, listed at the first ask and kept, so that one look at the ports (a
+// dialog opening, a port opening) lists them once, and not at all where nothing asks.
+class ElencoPorte {
+public:
+    explicit ElencoPorte(std::function<std::vector<PortaSistema>()> elenca)
+        : elenca(std::move(elenca)) {}
+    const std::vector<PortaSistema>& porte() {
+        if (!fatto) presenti = elenca();
+        fatto = true;
+        return presenti;
+    }
+
+private:
+    std::function<std::vector<PortaSistema>()> elenca;
+    std::vector<PortaSistema> presenti;
+    bool fatto = false;
+};
+
+// The port of COMn: the device named by variabile when it is not empty, with what info tells
+// of it; else the n-th of the ports present, on-board ones (ttyS*) first, then the others
+// (USB adapters and the like), each kind in natural name order (ttyUSB2 before ttyUSB10);
+// else /dev/ttyS(n-1), as the system reports it when it is one of the ports present.
+PortaSistema portaDi(
+    int numero, const QString& variabile, ElencoPorte& presenti,
+    const std::function<PortaSistema(const QString&)>& info = [](const QString& percorso) {
+        return infoDispositivo(percorso);
+    });
 // The owner group of a device whose mode is modo, when joining it would give read and write
 // access; never root's group, since joining that is no fix to advise.
 QString gruppoUtile(unsigned modo, const QString& gruppo);

@@ -15,6 +15,7 @@ enum class Operazione {
     duranteRiempimento, // the next operation runs at the next step of the gauge's fill
     portaRifiutata,     // the next open of the port fails
     eventoTardivo,      // bytes and their receive event, whatever the port's state
+    dispositivo,        // the device model acts (then what it does, see Modello)
     numero
 };
 

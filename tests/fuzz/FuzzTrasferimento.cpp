@@ -1,9 +1,12 @@
 // Fuzz target of the transfer's state machine, scripted by the input: chunks off the line of any
 // size, the clock moving on, "Annulla", starts of a write or a read, a port that will not open,
-// and events that come while an ending message shows or while the gauge fills. The exchange's
-// rules are checked after every event, once the device falls silent the transfer must end
-// within a fixed number of timer events, and the outcome must not depend on how the line cut
-// the bytes into chunks.
+// and events that come while an ending message shows or while the gauge fills, and a model of
+// the device that paces the exchange as a working one does, with answers at any moment and
+// records whose data and check codes are "A", "S" and 0xE4. The exchange's rules are checked
+// after every event: a packet goes out only in answer to an "A" that did not stand inside an
+// answer of the device, and a read of the model alone that ends well holds its records exactly.
+// Once the device falls silent the transfer must end within a fixed number of timer events, and
+// the outcome must not depend on how the line cut the bytes into chunks.
 #include "fuzz/CopioneTrasferimento.h"
 #include "support/link/BancoTrasferimento.h"
 #include "support/link/ConfigurazioneDiProva.h"
@@ -13,6 +16,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,7 +32,19 @@ constexpr int operazioniMassime = 4000;
 struct Azione {
     Operazione operazione;
     std::string byte;
-    long valore = 0; // the ms of a clock step; 1 spoils a working device's check code
+    // The ms of a clock step; 1 spoils a working device's check code; what the model does.
+    long valore = 0;
+};
+
+// The device model: it asks for a packet with "A" only while it holds no packet unanswered,
+// answers the packets in the order they came (a read request with its record, a write with
+// 0xE4), may spoil an answer's check code or lose a packet, and sends nothing else. Its
+// records are DatiInsidiosi. What it does is one value: the lowest two bits choose (0 "A",
+// 1 the answer, 2 the answer and the next "A" in one burst, 3 the packet lost), the rest, when
+// not 0, is XORed into the answer's check code.
+struct Modello {
+    static constexpr int massimo = 4 * 256 - 1;
+    std::deque<std::string> pacchetti; // received and not yet answered
 };
 
 // What a script made the transfer do, to compare the same script under two cuts of the line.
@@ -111,6 +128,8 @@ private:
             a.valore = in.intero(9999);
         else if (op == Operazione::rispostaGiusta)
             a.valore = in.intero(1);
+        else if (op == Operazione::dispositivo)
+            a.valore = in.intero(Modello::massimo);
         return a;
     }
 
@@ -119,10 +138,15 @@ private:
     void agisci(const Azione& a) {
         switch (a.operazione) {
         case Operazione::chunk:
+            soloModello = soloModello && a.byte.empty();
             ricevi(a.byte, [this](const std::string& c) { b.ricevi(c); });
             break;
         case Operazione::eventoTardivo:
+            soloModello = soloModello && a.byte.empty();
             ricevi(a.byte, [this](const std::string& c) { b.porta.eventoTardivo(c); });
+            break;
+        case Operazione::dispositivo:
+            dispositivo(a.valore);
             break;
         case Operazione::avanza:
             b.avanza(a.valore);
@@ -132,6 +156,7 @@ private:
                 evento([this] { b.t.Annulla(); });
             break;
         case Operazione::rispostaGiusta:
+            soloModello = false;
             ricevi(giusto(a.valore == 0), [this](const std::string& c) { b.ricevi(c); });
             break;
         default:
@@ -139,11 +164,56 @@ private:
         }
     }
 
-    template <typename Consegna> void ricevi(const std::string& chunk, Consegna consegna) {
+    // chiede: which bytes are an "A" of the model's that asks for a packet; none by default.
+    template <typename Consegna>
+    void ricevi(const std::string& chunk, Consegna consegna, const std::vector<bool>& chiede = {}) {
         // An empty chunk is a receive event with nothing new, under either cut.
-        if (!aByte || chunk.empty()) return consegna(chunk);
-        for (char c : chunk)
-            consegna(std::string(1, c));
+        if (!aByte || chunk.empty()) {
+            byteChiede = false;
+            return consegna(chunk);
+        }
+        for (std::size_t i = 0; i < chunk.size(); ++i) {
+            byteChiede = !chiede.empty() && chiede[i];
+            consegna(std::string(1, chunk[i]));
+        }
+        byteChiede = false;
+    }
+
+    void dispositivo(long cosa) {
+        const long scelta = cosa % 4;
+        const auto guasto = static_cast<char>(cosa / 4);
+        std::string bytes;
+        std::vector<bool> chiede;
+        if (scelta == 0) {
+            // Only a device that owes no answer asks for the next packet.
+            if (!modello.pacchetti.empty()) return;
+            bytes = "A";
+            chiede.push_back(true);
+        } else {
+            if (modello.pacchetti.empty()) return;
+            const std::string p = modello.pacchetti.front();
+            modello.pacchetti.pop_front();
+            if (scelta == 3) return;
+            if (p[0] == Pacchetti::scrittura) {
+                bytes = "\xE4";
+            } else {
+                const int indirizzo =
+                    static_cast<unsigned char>(p[2]) * 256 + static_cast<unsigned char>(p[3]);
+                int r = 1;
+                while (r < recordDispositivo &&
+                       b.tabella[static_cast<std::size_t>(r)].valoreIndirizzo() != indirizzo)
+                    ++r;
+                bytes = DispositivoScriptato::risposta(indirizzo, DatiInsidiosi(r));
+                bytes.back() = static_cast<char>(bytes.back() ^ guasto);
+            }
+            chiede.assign(bytes.size(), false);
+            if (scelta == 2) {
+                bytes += "A";
+                chiede.push_back(true);
+            }
+        }
+        const auto consegna = [this](const std::string& c) { b.ricevi(c); };
+        ricevi(bytes, consegna, chiede);
     }
 
     std::string giusto(bool ckGiusto) const {
@@ -161,12 +231,19 @@ private:
         if (!b.finestre.principaleAbilitata || b.finestre.statoCaricato) return;
         b.finestre.configurazioneAttuale = configurazione;
         messaggiAllAvvio = b.finestre.messaggi.size();
+        // The model may still owe answers from the transfer before: a read answers them in
+        // state 1 as late answers, but a write has no "S" from the device in its exchange, so
+        // the model answers no read request during a write.
+        if (op == Operazione::programma)
+            std::erase_if(modello.pacchetti,
+                          [](const std::string& p) { return p[0] == Pacchetti::lettura; });
         avviando = true;
         op == Operazione::programma ? b.t.Programma() : b.t.Leggi();
         avviando = false;
         b.porta.erroreApertura = ErrorePorta::nessuno;
         ultimaImmagine = b.t.immagine();
         ultimoLetto = 0;
+        soloModello = true;
         ARicevuti = 0;
         inviiTrasferimento = 0;
         controlla();
@@ -199,10 +276,16 @@ private:
     }
 
     // A packet goes out only in answer to an "A" (after the handshake's, one "A" a packet at
-    // the most), on an open port, for a record outstanding, built from that record.
+    // the most; while only the model has spoken since the start, byte by byte, the very byte
+    // being handled is an "A" of the model's and no byte of its answers), on an open port, for
+    // a record outstanding, built from that record. (Other bytes may cut the model's answers
+    // anywhere, and then no framing can tell their data from the model's "A".)
     void invio(const std::string& p) {
         istantiInvio.push_back(b.orologio.adesso());
+        modello.pacchetti.push_back(p);
         VERIFICA(ricezioniInCorso > 0);
+        const bool chiesto = std::exchange(byteChiede, false);
+        VERIFICA(!aByte || !soloModello || chiesto);
         VERIFICA(++inviiTrasferimento <= ARicevuti - 1);
         VERIFICA(b.porta.PortOpen());
         VERIFICA(!b.finestre.messaggioAperto);
@@ -243,6 +326,13 @@ private:
         VERIFICA(b.finestre.messaggi.size() <= messaggiAllAvvio + 1);
         VERIFICA(b.finestre.scaricamenti ==
                  b.finestre.caricamenti - (b.finestre.statoCaricato ? 1 : 0));
+        // A read that only the model spoke to and that ended well holds the model's records.
+        const auto& aggiornamenti = b.finestre.aggiornamenti;
+        for (; aggiornamentiVisti < aggiornamenti.size(); ++aggiornamentiVisti)
+            if (soloModello)
+                for (int r = 1; r <= recordDispositivo; ++r)
+                    VERIFICA(aggiornamenti[aggiornamentiVisti][static_cast<std::size_t>(r)] ==
+                             DatiInsidiosi(r));
     }
 
     // The device goes silent: whatever the state, the transfer ends within the bounds, with the
@@ -264,6 +354,10 @@ private:
     const bool aByte;
     int ricezioniInCorso = 0;
     int ARicevuti = 0; // since the start, while the port was open
+    Modello modello;
+    bool byteChiede = false;  // byte by byte: the byte being delivered is a model's "A"
+    bool soloModello = false; // since the start, no byte but the model's came off the line
+    std::size_t aggiornamentiVisti = 0;
     int inviiTrasferimento = 0;
     std::vector<long> istantiInvio;
     DatiPeriferica ultimaImmagine;

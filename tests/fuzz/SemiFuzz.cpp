@@ -65,6 +65,43 @@ template <typename Guasto> std::string Scambio(bool scrive, Guasto guasto) {
     return out.byte;
 }
 
+// What the device model does (see the target): 0 "A", 1 the answer, 2 the answer with the
+// next "A", 3 the packet lost.
+void Dispositivo(ScrittoreIngresso& out, int cosa) {
+    ScriviOperazione(out, Operazione::dispositivo);
+    out.intero(cosa, 4 * 256 - 1);
+}
+
+// A whole exchange with the device model, whose records are "A", "S" and 0xE4; tardivo(r)
+// has record r's first answer come after its answer timer, and the model ask again after it.
+template <typename Tardivo> std::string ScambioModello(bool scrive, bool conA, Tardivo tardivo) {
+    ScrittoreIngresso out;
+    ScriviOperazione(out, scrive ? Operazione::programma : Operazione::leggi);
+    if (scrive) out.intero(0, 1);
+    Avanza(out, 100);
+    Dispositivo(out, 0);
+    Avanza(out, 40);
+    Dispositivo(out, 0);
+    for (int r = 1; r <= recordDispositivo; ++r) {
+        if (tardivo(r)) {
+            Avanza(out, 3100);
+            Dispositivo(out, 1);
+            Avanza(out, 40);
+            Dispositivo(out, 0);
+        }
+        Avanza(out, 20);
+        if (conA) {
+            Dispositivo(out, 2);
+        } else {
+            Dispositivo(out, 1);
+            Avanza(out, 40);
+            Dispositivo(out, 0);
+        }
+    }
+    Avanza(out, 3000);
+    return out.byte;
+}
+
 void SemiFile() {
     Semina("fuzz_file_programmazione", "prova.prg", ScriviProgrammazione(ConfigurazioneDiProva()));
     Semina("fuzz_file_programmazione", "vuota.prg", ScriviProgrammazione(DatiProgrammazione{}));
@@ -103,6 +140,12 @@ void SemiTrasferimento() {
     Semina("fuzz_trasferimento", "lettura", Scambio(false, nessuno));
     Semina("fuzz_trasferimento", "scrittura_ripetuta", Scambio(true, [](int r) { return r == 3; }));
     Semina("fuzz_trasferimento", "lettura_ripetuta", Scambio(false, [](int r) { return r == 50; }));
+
+    const auto alcuni = [](int r) { return r == 1 || r == 3 || r == 51; };
+    Semina("fuzz_trasferimento", "modello_lettura_tardiva", ScambioModello(false, false, alcuni));
+    Semina("fuzz_trasferimento", "modello_lettura_tardiva_con_a",
+           ScambioModello(false, true, alcuni));
+    Semina("fuzz_trasferimento", "modello_scrittura_tardiva", ScambioModello(true, true, alcuni));
 
     // A read answered by a working device throughout, and a write given up before the device
     // spoke.

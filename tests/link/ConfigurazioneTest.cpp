@@ -39,6 +39,7 @@ protected:
     void TearDown() override {
         for (int n = 1; n <= 4; ++n)
             qunsetenv(("QUORVANE_COM" + std::to_string(n)).c_str());
+        MSComm::impostaElenco({});
     }
 
     Configurazione* apri() {
@@ -233,6 +234,47 @@ TEST_F(DialogoPorta, EachPortsToolTipNamesTheDeviceItOpens) {
     for (const Caso& c : casi)
         EXPECT_EQ(Configurazione::descrizionePorta(c.porta), c.suggerimento);
     d->close();
+}
+
+// The ports are listed once per opening of the dialog and once per test open of "Ok" (the
+// message that follows names the device tried, without listing them again), and not at all
+// where every number is named by a variable. A number that falls back to /dev/ttyS(n-1)
+// shows what the system tells of that port when it is one of the ports present.
+TEST_F(DialogoPorta, ListsThePortsOncePerOpeningAndDescribesAPresentFallback) {
+    int elencazioni = 0;
+    const DispositiviSenzaLinea dispositivi;
+    MSComm::impostaElenco([&] {
+        ++elencazioni;
+        return std::vector<PortaSistema>{
+            {QStringLiteral("/dev/ttyS2"), QStringLiteral("16550A"), {}, PortaSistema::sistema},
+            {dispositivi.mancante(), {}, {}, PortaSistema::sistema}};
+    });
+    Configurazione* d = apri();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(elencazioni, 1);
+    // On-board ports come first: COM1 is ttyS2, COM2 the other port of the list.
+    EXPECT_EQ(d->Option1[0]->toolTip(), QStringLiteral("/dev/ttyS2 - 16550A"));
+    EXPECT_EQ(d->Option1[2]->toolTip(), QStringLiteral("/dev/ttyS2 - 16550A"));
+    EXPECT_EQ(d->Option1[3]->toolTip(),
+              QStringLiteral("/dev/ttyS3 - nessuna porta seriale collegata"));
+
+    // COM2 is a device that is gone by the time it is tried.
+    d->Option1[1]->setChecked(true);
+    d->Command1[1]->click();
+    EXPECT_EQ(elencazioni, 2);
+    ASSERT_EQ(prova.messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(prova.messaggi.mostrati[0].testo,
+              QStringLiteral("Porta di comunicazione non presente nel sistema"));
+    d->close();
+
+    for (int n = 1; n <= 4; ++n)
+        qputenv(("QUORVANE_COM" + std::to_string(n)).c_str(), QFile::encodeName(linea.percorso()));
+    d = apri();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setChecked(true);
+    d->Command1[1]->click();
+    EXPECT_EQ(dialogoAperto(), nullptr);
+    EXPECT_EQ(elencazioni, 2);
 }
 
 TEST(DialogoPortaTesti, NoAccessNamesTheGroupOnlyWhenJoiningItHelps) {

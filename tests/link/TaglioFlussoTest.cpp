@@ -25,6 +25,9 @@ struct Sessione {
     std::function<G(int record, int volta)> guasto;
     std::string disturbo = {};
     bool errore = false; // ends with the communication error
+    bool severo = false; // the device takes only the packets it asked for
+    // The device's records hold "A", "S" and 0xE4, and so do its check codes.
+    bool insidiosi = false;
 };
 
 std::vector<Sessione> sessioni() {
@@ -52,6 +55,19 @@ std::vector<Sessione> sessioni() {
                      "a\0A",
                      5)},
         {"a noisy read", L, nullptr, std::string("\xE4x\0A", 4)},
+        // An answer after its time-out, over records whose bytes a search could mistake.
+        {"a late answer to a lenient device", L, una(9, G::tardiva), {}, false, false, true},
+        {"a late answer to a strict device", L, una(9, G::tardiva), {}, false, true, true},
+        {"late answers of the first and the last record",
+         L,
+         [](int r, int volta) {
+             return (r == 1 || r == 51) && volta == 1 ? G::tardiva : G::nessuno;
+         },
+         {},
+         false,
+         true,
+         true},
+        {"a late acknowledgement to a strict device", W, una(9, G::tardiva), {}, false, true},
     };
 }
 
@@ -88,15 +104,17 @@ struct Esito {
     std::vector<std::string> registro;
     std::vector<DatiPeriferica> aggiornamenti;
     int stato, modo, record, tentativi;
+    int nonRichiesti; // packets the device had not asked for
     bool concluso;
     std::size_t chunk = 0, chunkLunghi = 0; // how the line was cut: not compared
 
     bool operator==(const Esito& o) const {
         return std::tie(inviati, memoriaDispositivo, immagine, messaggi, stati, percentuali,
-                        registro, aggiornamenti, stato, modo, record, tentativi, concluso) ==
-               std::tie(o.inviati, o.memoriaDispositivo, o.immagine, o.messaggi, o.stati,
-                        o.percentuali, o.registro, o.aggiornamenti, o.stato, o.modo, o.record,
-                        o.tentativi, o.concluso);
+                        registro, aggiornamenti, stato, modo, record, tentativi, nonRichiesti,
+                        concluso) == std::tie(o.inviati, o.memoriaDispositivo, o.immagine,
+                                              o.messaggi, o.stati, o.percentuali, o.registro,
+                                              o.aggiornamenti, o.stato, o.modo, o.record,
+                                              o.tentativi, o.nonRichiesti, o.concluso);
     }
 };
 
@@ -105,8 +123,9 @@ Esito esegui(const Sessione& s, const Taglio& taglio) {
     Esito e;
     b.finestre.configurazioneAttuale = ConfigurazioneDiProva();
     for (int r = 1; r <= recordDispositivo; ++r)
-        b.dispositivo.memoria[r] = DatiRisposta(r);
+        b.dispositivo.memoria[r] = s.insidiosi ? DatiInsidiosi(r) : DatiRisposta(r);
     b.dispositivo.guasto = s.guasto;
+    b.dispositivo.severo = s.severo;
     b.dispositivo.disturbo = s.disturbo;
     b.dispositivo.rispostaConA = true;
     b.dispositivo.consegna = [&](const std::string& raffica) {
@@ -139,6 +158,7 @@ Esito esegui(const Sessione& s, const Taglio& taglio) {
     e.modo = b.t.modo();
     e.record = b.t.record();
     e.tentativi = b.t.fallimenti();
+    e.nonRichiesti = b.dispositivo.nonRichiesti;
     e.concluso = b.concluso();
     return e;
 }
@@ -158,6 +178,13 @@ TEST_P(TaglioFlusso, AnyCutOfTheStreamEndsAsByteByByte) {
     // The sessions do what they are named for, so that the comparison is worth making.
     EXPECT_EQ(riferimento.messaggi.size(), s.errore ? 1u : 0u);
     EXPECT_EQ(riferimento.aggiornamenti.size(), s.modo == L && !s.errore ? 1u : 0u);
+    // Byte by byte is the reference only while it is right: every packet was asked for, and a
+    // read that ends well holds the device's records.
+    EXPECT_EQ(riferimento.nonRichiesti, 0);
+    if (s.modo == L && !s.errore) {
+        for (int r = 1; r <= recordDispositivo; ++r)
+            EXPECT_EQ(riferimento.immagine[r], riferimento.memoriaDispositivo[r]) << r;
+    }
 
     const Esito tutto = esegui(s, intero());
     EXPECT_TRUE(tutto == riferimento) << "every burst in one chunk";

@@ -8,6 +8,7 @@
 #include "platform/SSPanel.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -106,6 +107,36 @@ TEST_F(TrasferimentoSeriale, AReplyAndTheNextAInOneWriteAreTakenOneAfterTheOther
     EXPECT_TRUE(prova.messaggi.mostrati.empty());
     EXPECT_EQ(dispositivo.pacchetti.size(), std::size_t(recordDispositivo));
     EXPECT_EQ(form().configurazione(), senzaDatiUtente(scritta));
+}
+
+// A device that answers one read request 3100 ms after it, when the program has given up
+// waiting: the late answer, whose data holds an "A" and an "S", is dropped whole, and the record
+// is asked for again at the device's next "A".
+TEST_F(TrasferimentoSeriale, ALateAnswerIsDroppedAndTheRecordAskedForAgain) {
+    DatiProgrammazione scritta = ConfigurazioneDiProva();
+    scritta.messaggioIngresso[1] = "AS!J3Tu&)f,Ol'k;"; // record 3
+    scritta.messaggioIngresso[2] = "SASSA ALLA SALA";
+    riempi(scritta);
+    form().Command1_Click(1);
+    ASSERT_TRUE(attendiFine());
+    ASSERT_EQ(dispositivo.memoria, memoriaAttesa(scritta));
+
+    form().Cancella_Dati();
+    form().datiModificati = 0;
+    const int richiesta = recordDispositivo + 3; // the read's request for record 3
+    dispositivo.tardiva = richiesta;
+    form().Command1_Click(6);
+    ASSERT_TRUE(attendiFine());
+    EXPECT_TRUE(prova.messaggi.mostrati.empty());
+    EXPECT_EQ(form().configurazione().messaggioIngresso[1], scritta.messaggioIngresso[1]);
+    EXPECT_EQ(form().configurazione(), senzaDatiUtente(scritta));
+    ASSERT_EQ(dispositivo.pacchetti.size(), std::size_t(2 * recordDispositivo + 1));
+    // Packets are counted from 1: the request that was answered late, then the same again.
+    EXPECT_EQ(dispositivo.pacchetti[richiesta], dispositivo.pacchetti[richiesta - 1]);
+    EXPECT_EQ(dispositivo.pacchetti[richiesta - 1][0], 'L');
+    EXPECT_EQ(dispositivo.reazioniNs.size(), dispositivo.pacchetti.size());
+    EXPECT_EQ(std::count(dispositivo.reazioniNs.begin(), dispositivo.reazioniNs.end(), -1), 0)
+        << "a packet came that no A had asked for";
 }
 
 } // namespace

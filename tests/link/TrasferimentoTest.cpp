@@ -214,6 +214,8 @@ std::vector<Scenario> scenari() {
     const std::string r1 = Risposta(1);
     const std::string cattiva = Risposta(1, false);
     const std::string conA = Risposta(1, std::string(80, 'A'));
+    // Record 1's answer with an "A" and an "S" near the front of its data and in the rest.
+    const std::string tardiva = Risposta(1, "xAS" + std::string(37, 'A') + std::string(40, 'S'));
     std::vector<Scenario> s = {
         // state 1
         {"AA is the handshake and the request for record 1",
@@ -240,6 +242,39 @@ std::vector<Scenario> scenari() {
          {H, R("x" + E4 + "a"), R(""), R(E4 + "xA")},
          {"S1", 2, 1, 0, true, true}},
         {"a read answer in state 0 is dropped", L, {H, R(r1)}, {"", 0, 0, 0, true, false}},
+        // An answer that comes while none is awaited is dropped whole, framed by its count byte.
+        {"in state 0 an A in the data of a late answer asks for nothing",
+         L,
+         {H, H, T(3000), R(tardiva)},
+         {"L1", 0, 0, 1, true, false}},
+        {"a late answer is dropped over as many chunks as it takes",
+         L,
+         {H, H, T(3000), R(pezzo(tardiva, 0, 1)), R(pezzo(tardiva, 1, 3)), R(pezzo(tardiva, 4))},
+         {"L1", 0, 0, 1, true, false}},
+        {"an A behind a late answer in its chunk asks for the record again",
+         L,
+         {H, H, T(3000), R(tardiva + "A")},
+         {"L1,L1", 2, 1, 1, true, true}},
+        {"bytes in front of a late answer are dropped, and the answer with them",
+         L,
+         {H, H, T(3000), R("x" + E4 + pezzo(tardiva, 0, 9)), R(pezzo(tardiva, 9) + "A")},
+         {"L1,L1", 2, 1, 1, true, true}},
+        {"a late answer of count byte 0 is two bytes long",
+         L,
+         {H, H, T(3000), R(std::string("S\0A", 3))},
+         {"L1,L1", 2, 1, 1, true, true}},
+        {"before the handshake of a read an S begins a packet that is dropped",
+         L,
+         {R(pezzo(tardiva, 0, 4)), R(pezzo(tardiva, 4)), R("A")},
+         {"", 0, 0, 0, true, false}},
+        {"a lowercase s in state 0 begins nothing",
+         L,
+         {H, R(std::string("s\x05") + "A")},
+         {"L1", 2, 1, 0, true, true}},
+        {"in a write an S in state 0 is no packet: the A behind it counts",
+         W,
+         {H, R(std::string("S\x05") + "AA")},
+         {"S1", 2, 1, 0, true, true}},
         // state 2, write
         {"acknowledged, then the next A sends record 2",
          W,

@@ -4,6 +4,7 @@
 #include "support/PseudoTerminale.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -25,7 +27,11 @@ protected:
         qputenv("QUORVANE_COM2", QFile::encodeName(linea.percorso()));
         porta.setCommPort(2);
     }
-    void TearDown() override { qunsetenv("QUORVANE_COM2"); }
+    void TearDown() override {
+        for (int n = 1; n <= 4; ++n)
+            qunsetenv(("QUORVANE_COM" + std::to_string(n)).c_str());
+        MSComm::impostaElenco({});
+    }
 
     PseudoTerminale linea;
     MSComm porta;
@@ -253,20 +259,108 @@ TEST(MSComm, MapsComNumbersOntoThePortsPresent) {
          "/dev/pts/7",
          {"/dev/pts/7", "/dev/pts/7", "/dev/pts/7", "/dev/pts/7"}},
     };
-    for (const Caso& c : casi)
+    // The four numbers of one look share one listing; a variable needs none.
+    const auto info = [](const QString& percorso) {
+        return PortaSistema{{}, QStringLiteral("adapter of ") + percorso, {}, {}};
+    };
+    for (const Caso& c : casi) {
+        int elencazioni = 0;
+        ElencoPorte elenco([&] {
+            ++elencazioni;
+            return c.presenti;
+        });
         for (int n = 1; n <= 4; ++n)
-            EXPECT_EQ(portaDi(n, QString::fromUtf8(c.variabile), c.presenti).percorso,
+            EXPECT_EQ(portaDi(n, QString::fromUtf8(c.variabile), elenco, info).percorso,
                       QString::fromUtf8(c.com[std::size_t(n - 1)]))
                 << c.nome << ", COM" << n;
+        EXPECT_EQ(elencazioni, *c.variabile ? 0 : 1) << c.nome;
+    }
 
     // What the system tells of the port comes along, and says where the device came from.
-    const std::vector<PortaSistema> presenti = {presente("/dev/ttyUSB0", "FT232R USB UART")};
-    EXPECT_EQ(portaDi(1, {}, presenti).descrizione, QStringLiteral("FT232R USB UART"));
-    EXPECT_EQ(portaDi(1, {}, presenti).origine, PortaSistema::sistema);
-    EXPECT_EQ(portaDi(2, {}, presenti).origine, PortaSistema::riserva);
-    const PortaSistema indicata = portaDi(3, QStringLiteral("/dev/ttyUSB0"), presenti);
+    ElencoPorte elenco([] {
+        return std::vector<PortaSistema>{presente("/dev/ttyUSB0", "FT232R USB UART"),
+                                         presente("/dev/ttyS1", "16550A")};
+    });
+    EXPECT_EQ(portaDi(1, {}, elenco).descrizione, QStringLiteral("16550A"));
+    EXPECT_EQ(portaDi(2, {}, elenco).descrizione, QStringLiteral("FT232R USB UART"));
+    EXPECT_EQ(portaDi(1, {}, elenco).origine, PortaSistema::sistema);
+    // The fallback of COM2 to COM4 is ttyS1 to ttyS3: a port of the list, or nothing.
+    EXPECT_EQ(portaDi(3, {}, elenco).origine, PortaSistema::riserva);
+    EXPECT_EQ(portaDi(3, {}, elenco).percorso, QStringLiteral("/dev/ttyS2"));
+    ElencoPorte dueSuScheda([] {
+        return std::vector<PortaSistema>{presente("/dev/ttyS2", "16550A"), presente("/dev/ttyS0")};
+    });
+    const PortaSistema riserva = portaDi(3, {}, dueSuScheda);
+    EXPECT_EQ(riserva.percorso, QStringLiteral("/dev/ttyS2"));
+    EXPECT_EQ(riserva.origine, PortaSistema::sistema);
+    EXPECT_EQ(riserva.descrizione, QStringLiteral("16550A"));
+    const PortaSistema indicata = portaDi(3, QStringLiteral("/dev/serial/by-id/x"), elenco, info);
     EXPECT_EQ(indicata.origine, PortaSistema::variabile);
-    EXPECT_EQ(indicata.descrizione, QStringLiteral("FT232R USB UART"));
+    EXPECT_EQ(indicata.percorso, QStringLiteral("/dev/serial/by-id/x"));
+    EXPECT_EQ(indicata.descrizione, QStringLiteral("adapter of /dev/serial/by-id/x"));
+}
+
+// A device tree laid out as the kernel's: the device numbers' link to the tty, inside the
+// adapter's port and interface, under the USB device that names product and maker.
+TEST_F(MSCommSuLinea, ANamedDeviceIsDescribedFromTheSystemsTreeThroughItsRealPath) {
+    struct stat dati {};
+    ASSERT_EQ(::stat(QFile::encodeName(linea.percorso()).constData(), &dati), 0);
+    QTemporaryDir sys;
+    const QString usb = sys.filePath(QStringLiteral("devices/pci0000:00/usb1/1-2"));
+    const QString tty = usb + QStringLiteral("/1-2:1.0/ttyUSB0/tty/ttyUSB0");
+    ASSERT_TRUE(QDir().mkpath(tty));
+    ASSERT_TRUE(QDir().mkpath(sys.filePath(QStringLiteral("dev/char"))));
+    const QString numeri =
+        QStringLiteral("%1:%2").arg(major(dati.st_rdev)).arg(minor(dati.st_rdev));
+    ASSERT_TRUE(QFile::link(tty, sys.filePath(QStringLiteral("dev/char/") + numeri)));
+    const auto scrivi = [](const QString& file, const char* testo) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write(testo) > 0;
+    };
+    ASSERT_TRUE(scrivi(usb + QStringLiteral("/product"), "FT232R USB UART\n"));
+    ASSERT_TRUE(scrivi(usb + QStringLiteral("/manufacturer"), "FTDI\n"));
+    // A name higher up is not the adapter's.
+    ASSERT_TRUE(scrivi(sys.filePath(QStringLiteral("devices/pci0000:00/product")), "PCI"));
+
+    QTemporaryDir perId;
+    const QString collegamento = perId.filePath(QStringLiteral("usb-FTDI_FT232R_USB_UART-if00"));
+    ASSERT_TRUE(QFile::link(linea.percorso(), collegamento));
+    for (const QString& nome : {collegamento, linea.percorso()}) {
+        const PortaSistema info = infoDispositivo(nome, sys.path());
+        EXPECT_EQ(info.descrizione, QStringLiteral("FT232R USB UART")) << nome.toStdString();
+        EXPECT_EQ(info.produttore, QStringLiteral("FTDI"));
+    }
+    // Nothing is told of a device outside the tree, of a file, or of nothing.
+    EXPECT_EQ(infoDispositivo(linea.percorso()).descrizione, QString());
+    const DispositiviSenzaLinea senzaLinea;
+    for (const QString& nome : {senzaLinea.nonSeriale(), senzaLinea.mancante()}) {
+        const PortaSistema info = infoDispositivo(nome, sys.path());
+        EXPECT_TRUE(info.descrizione.isEmpty() && info.produttore.isEmpty()) << nome.toStdString();
+    }
+}
+
+// Where the ports come from is the system's list; a transfer's open and the port dialog ask it
+// at most once, and not at all for a number that a variable names.
+TEST_F(MSCommSuLinea, APortOpenListsThePortsOnlyWhereNoVariableNamesTheDevice) {
+    int elencazioni = 0;
+    MSComm::impostaElenco([&] {
+        ++elencazioni;
+        return std::vector<PortaSistema>{};
+    });
+    EXPECT_EQ(porta.apri(), MSComm::nessunErrore);
+    porta.chiudi();
+    EXPECT_EQ(elencazioni, 0);
+    EXPECT_EQ(porta.dispositivoProvato(), linea.percorso());
+    qunsetenv("QUORVANE_COM2");
+    if (porta.apri() == MSComm::nessunErrore) porta.chiudi(); // /dev/ttyS1, by the empty list
+    EXPECT_EQ(elencazioni, 1);
+    EXPECT_EQ(porta.dispositivoProvato(), QStringLiteral("/dev/ttyS1"));
+    (void)MSComm::porteCom();
+    EXPECT_EQ(elencazioni, 2);
+    for (int n = 1; n <= 4; ++n)
+        qputenv(("QUORVANE_COM" + std::to_string(n)).c_str(), QFile::encodeName(linea.percorso()));
+    (void)MSComm::porteCom();
+    EXPECT_EQ(elencazioni, 2);
 }
 
 TEST(MSComm, NamesTheGroupToJoinOnlyWhenJoiningItGivesAccess) {

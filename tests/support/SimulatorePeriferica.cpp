@@ -85,7 +85,13 @@ void SimulatorePeriferica::elabora(const std::string& pacchetto) {
         risposta += memoria.substr(indirizzo, n);
         risposta += xorDa(risposta, 1);
         if (numero == checkErrato) risposta.back() = static_cast<char>(risposta.back() ^ 0x5A);
-        if (pezzi <= 0) {
+        if (numero == tardiva) {
+            occupato = true;
+            QTimer::singleShot(ritardoTardivoMs, this, [this, risposta] {
+                occupato = false;
+                invia(risposta, dopoRisposta);
+            });
+        } else if (pezzi <= 0) {
             invia(rispostaConA ? risposta + "A" : risposta, dopoRisposta, rispostaConA);
         } else {
             for (std::size_t i = 0; i < risposta.size(); i += std::size_t(pezzi))
@@ -124,5 +130,5 @@ void SimulatorePeriferica::battito() {
         invia(chiede ? pezzo + "A" : pezzo, uscita.empty() ? dopoRisposta : 0, chiede);
         return;
     }
-    if (inviaA && ingresso.empty()) invia("A", 1, true);
+    if (inviaA && !occupato && ingresso.empty()) invia("A", 1, true);
 }

@@ -35,6 +35,10 @@ public:
     int silenzioDopo = 0;  // after this packet the device says nothing more
     int chiudiDopo = 0;    // after this packet the line is hung up
     int pezzi = 0;         // answers go out this many bytes at a time; 0 whole
+    // The answer to this read request goes out ritardoTardivoMs after it came; the device
+    // says nothing in between, and asks again with "A" after it.
+    int tardiva = 0;
+    int ritardoTardivoMs = 3100;
     // The next "A" leaves in one write with the acknowledgement or the answer's last bytes,
     // as a device that asks again at once does.
     bool rispostaConA = false;
@@ -63,6 +67,7 @@ private:
     std::string ingresso;
     std::deque<std::string> uscita;
     bool muto = false;
+    bool occupato = false; // preparing a late answer
     int quiete = 0;
     QElapsedTimer cronometro;
     qint64 ultimaRichiesta = -1;

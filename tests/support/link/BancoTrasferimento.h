@@ -27,6 +27,22 @@ inline std::string Risposta(int r, bool ckGiusto = true) {
     return Risposta(r, DatiRisposta(r), ckGiusto);
 }
 
+// Data that a framing by searching would misread: n(r) bytes of "A", "S" and 0xE4, the last
+// one chosen so that the answer's check code is one of those three bytes as well.
+inline std::string DatiInsidiosi(int r) {
+    static const char insidiosi[] = {'A', 'S', '\xE4'};
+    const std::size_t n = static_cast<std::size_t>(byteSpediti(r));
+    const int indirizzo = TabellaSpedita()[static_cast<std::size_t>(r)].valoreIndirizzo();
+    std::string dati;
+    int ck = static_cast<int>(n + 3) ^ (indirizzo / 256) ^ (indirizzo % 256);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        dati += insidiosi[(static_cast<std::size_t>(r) + i) % 3];
+        ck ^= static_cast<unsigned char>(dati.back());
+    }
+    dati += static_cast<char>(ck ^ static_cast<unsigned char>(insidiosi[r % 3]));
+    return dati;
+}
+
 // One step of a scripted exchange: a chunk off the line, or the clock moving on.
 struct Passo {
     enum { ricevi, avanza } tipo;

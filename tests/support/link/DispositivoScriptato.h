@@ -20,6 +20,7 @@ public:
         silenzio, // no reply; the device asks again once the PC has given up waiting
         ckErrato, // a read answer with a wrong check code
         spento,   // no reply, and nothing more ever
+        tardiva,  // the reply comes ritardoTardivo after the packet, then the next "A"
     };
 
     DispositivoScriptato(FakePorta& porta, OrologioManuale& orologio,
@@ -31,6 +32,10 @@ public:
     long ritardoRisposta = 20;       // from a packet to the 0xE4 or the answer
     long ritardoA = 40;              // from the reply to the next "A"
     long ritardoDopoSilenzio = 3500; // from an unanswered packet to the next "A"
+    long ritardoTardivo = 3100;      // from a packet to its late reply
+    // A strict device takes only the packets it asked for with an "A" (the handshake's "A"
+    // asks for none) and ignores the others; a lenient one takes every packet.
+    bool severo = false;
     std::function<Guasto(int record, int volta)> guasto;
     // The reply and the next "A" (and the handshake and the first request) leave as one burst,
     // as a device that asks again at once, or a driver that gathers bytes, brings them.
@@ -41,15 +46,16 @@ public:
 
     std::vector<int> ricevuti;        // the record of every packet received, in order
     std::vector<std::string> difetti; // what was wrong with the PC's packets
+    int nonRichiesti = 0;             // packets that came with no "A" of the device asking
 
     // Switches the device on: the handshake "A", then the "A" that asks for record 1.
     void accendi(long dopo = 100) {
         porta.allInvio = [this](const std::string& p) { ricevuto(p); };
         if (rispostaConA) {
-            manda(dopo, "AA");
+            manda(dopo, "AA", 1);
         } else {
             manda(dopo, "A");
-            manda(dopo + ritardoA, "A");
+            manda(dopo + ritardoA, "A", 1);
         }
     }
 
@@ -71,8 +77,12 @@ public:
     }
 
 private:
-    void manda(long dopo, std::string bytes) {
-        orologio.dopo(dopo, [this, bytes] { consegna ? consegna(bytes) : porta.ricevi(bytes); });
+    // chiede: the "A"s at the end of bytes that ask for a packet.
+    void manda(long dopo, std::string bytes, int chiede = 0) {
+        orologio.dopo(dopo, [this, bytes, chiede] {
+            richieste += chiede;
+            consegna ? consegna(bytes) : porta.ricevi(bytes);
+        });
     }
 
     int recordDi(int indirizzo) const {
@@ -93,11 +103,17 @@ private:
             difetti.push_back(p);
             return;
         }
+        if (richieste == 0) {
+            ++nonRichiesti;
+            if (severo) return;
+        } else {
+            --richieste;
+        }
         ricevuti.push_back(r);
         const Guasto g = guasto ? guasto(r, ++volte[r]) : Guasto::nessuno;
         if (g == Guasto::spento) return;
         if (g == Guasto::silenzio) {
-            manda(ritardoDopoSilenzio, "A");
+            manda(ritardoDopoSilenzio, "A", 1);
             return;
         }
         std::string replica = disturbo;
@@ -107,11 +123,12 @@ private:
         } else {
             replica += risposta(tabella[r].valoreIndirizzo(), memoria[r], g != Guasto::ckErrato);
         }
+        const long ritardo = g == Guasto::tardiva ? ritardoTardivo : ritardoRisposta;
         if (rispostaConA) {
-            manda(ritardoRisposta, replica + "A");
+            manda(ritardo, replica + "A", 1);
         } else {
-            manda(ritardoRisposta, replica);
-            manda(ritardoRisposta + ritardoA, "A");
+            manda(ritardo, replica);
+            manda(ritardo + ritardoA, "A", 1);
         }
     }
 
@@ -119,4 +136,5 @@ private:
     OrologioManuale& orologio;
     const TabellaIndirizzi& tabella;
     std::map<int, int> volte;
+    int richieste = 0; // the device's "A"s that no packet has answered yet
 };
