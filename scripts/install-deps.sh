@@ -9,6 +9,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-private-dev # the dead-key test hands keys to the display's input context
   xvfb xauth xdotool x11-utils desktop-file-utils
   cups cups-client cups-bsd libcups2-dev printer-driver-cups-pdf poppler-utils
 )
