@@ -5,9 +5,9 @@
 
 #include "platform/CasellaImmagine.h"
 
+#include <QBackingStore>
 #include <QFrame>
 #include <QPushButton>
-#include <QBackingStore>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -125,8 +125,10 @@ void verificaPagina(QWidget* finestra, CasellaImmagine* pagina, const std::vecto
 
 } // namespace
 
-TEST(AnteprimaScala, ThePagesAreWholeAndCleanAfterZoomInNextZoomOut) {
-    ProvaReport prova;
+class AnteprimaScala : public testing::TestWithParam<Profilo> {};
+
+TEST_P(AnteprimaScala, ThePagesAreWholeAndCleanAfterZoomInNextZoomOut) {
+    ProvaReport prova(GetParam());
     Anteprima* a = prova.apriAnteprima();
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(a));
@@ -145,3 +147,9 @@ TEST(AnteprimaScala, ThePagesAreWholeAndCleanAfterZoomInNextZoomOut) {
     a->Command1[4]->click();
     verificaPagina(a, a->Picture1, {tela, ombraIntera}, false, "page 2, whole");
 }
+
+INSTANTIATE_TEST_SUITE_P(Build, AnteprimaScala,
+                         testing::Values(Profilo::Quorvane1, Profilo::Quorvane2),
+                         [](const testing::TestParamInfo<Profilo>& i) {
+                             return i.param == Profilo::Quorvane1 ? "Quorvane1" : "Quorvane2";
+                         });
