@@ -61,6 +61,12 @@ QString aMemorizzato(const QString& v) {
     return t;
 }
 
+// The code the key filter sees for a character: its Windows-1252 code, 256 for any other.
+int codiceCarattere(QChar c) {
+    const int codice = Cp1252::codice(c);
+    return codice < 0 ? 256 : codice;
+}
+
 bool tastoDiMovimento(int tasto) {
     switch (tasto) {
     case Qt::Key_Left:
@@ -203,9 +209,7 @@ void CasellaTesto::incollaFiltrato(const QString& testo) {
     if ((riga && riga->isReadOnly()) || (area && area->isReadOnly())) return;
     QString filtrato;
     for (QChar c : testo) {
-        int codice = Cp1252::codice(c);
-        if (codice < 0) codice = 256;
-        const int risultato = KeyPress ? KeyPress(codice) : codice;
+        const int risultato = filtra(codiceCarattere(c));
         if (risultato <= 0 || risultato == backspace || risultato > 255) continue;
         filtrato.append(Cp1252::aQString(std::string(1, static_cast<char>(risultato))));
     }
@@ -289,8 +293,7 @@ bool CasellaTesto::tastoPremuto(QKeyEvent* e) {
     } else if (conAlt(e)) {
         return true; // Alt with a key is a menu's access key, never a typed character
     } else {
-        codice = Cp1252::codice(e->text().front());
-        if (codice < 0) codice = 256;
+        codice = codiceCarattere(e->text().front());
     }
 
     const int risultato = filtra(codice);
@@ -333,8 +336,7 @@ void CasellaTesto::digitaCodice(int risultato) {
 void CasellaTesto::testoComposto(const QInputMethodEvent* e) {
     if ((riga && riga->isReadOnly()) || (area && area->isReadOnly())) return;
     for (QChar c : e->commitString()) {
-        const int codice = Cp1252::codice(c);
-        digitaCodice(filtra(codice < 0 ? 256 : codice));
+        digitaCodice(filtra(codiceCarattere(c)));
     }
 }
 
