@@ -6,6 +6,7 @@
 #include "platform/ColoreBgr.h"
 #include "platform/IconaProgramma.h"
 #include "platform/MessageBox.h"
+#include "platform/PaletteProgramma.h"
 #include "platform/PosizioneFinestra.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
@@ -59,6 +60,7 @@ mainFrm::mainFrm(const ServiziLauncher& servizi_)
     // No caption, no control box, out of the task bar.
     : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), servizi(servizi_) {
     setObjectName(QStringLiteral("mainFrm"));
+    PaletteProgramma::applica(this);
     setWindowTitle(QStringLiteral("Quorvane"));
     setWindowIcon(IconaProgramma::icona());
     // The fixed dialog border.

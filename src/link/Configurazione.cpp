@@ -4,6 +4,7 @@
 #include "platform/ColoreBgr.h"
 #include "platform/MSComm.h"
 #include "platform/MessageBox.h"
+#include "platform/PaletteProgramma.h"
 #include "platform/PosizioneFinestra.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
@@ -33,6 +34,7 @@ Configurazione::Configurazione(QWidget* principale_, MSComm& MSComm1_, Profilo p
       principale(principale_), MSComm1(MSComm1_), profilo(profilo_), messaggi(messaggi_) {
     const bool q1 = profilo == Profilo::Quorvane1;
     setObjectName(QStringLiteral("Configurazione"));
+    PaletteProgramma::applica(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Configurazione Parametri"));
     setFont(PosizioneFinestra::fontDialogo());

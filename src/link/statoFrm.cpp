@@ -1,6 +1,7 @@
 // The progress window: layout, status line, unloading and "Annulla".
 #include "link/statoFrm.h"
 
+#include "platform/PaletteProgramma.h"
 #include "platform/PosizioneFinestra.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/SSPanel.h"
@@ -25,6 +26,7 @@ statoFrm::statoFrm(QWidget* principale_, std::function<void()> annulla_)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       principale(principale_), annulla(std::move(annulla_)) {
     setObjectName(QStringLiteral("statoFrm"));
+    PaletteProgramma::applica(this);
     setWindowTitle(QString(17, QLatin1Char(' ')));
     setFont(fontDialogo());
     setFixedSize(Twips::aPixel(larghezza), Twips::aPixel(altezza));

@@ -5,6 +5,7 @@
 #include "platform/CasellaTesto.h"
 #include "platform/ColoreBgr.h"
 #include "platform/ListaDiscesa.h"
+#include "platform/PaletteProgramma.h"
 #include "platform/PulsanteOpzione.h"
 #include "platform/Twips.h"
 
@@ -67,6 +68,7 @@ QLabel* etichetta(const QString& testo, QWidget* parent) {
 
 void Form1::costruisciFinestra() {
     const GeometriaForm1& g = geometriaForm1(profilo);
+    PaletteProgramma::applica(this);
     setWindowTitle(QStringLiteral("Programmazione Quorvane SMS"));
     QFont fontFinestra(QStringLiteral("Arial"));
     fontFinestra.setPointSizeF(8.25);
@@ -75,14 +77,6 @@ void Form1::costruisciFinestra() {
 
     centrale = new QWidget(this);
     sfondo(centrale, 0x808080);
-    {
-        // While a secondary window is open the main window is disabled; its captions must stay
-        // readable on the grey panels.
-        QPalette p = centrale->palette();
-        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x50, 0x50, 0x50));
-        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x60, 0x60, 0x60));
-        centrale->setPalette(p);
-    }
     centrale->installEventFilter(this);
     svuotaSuggerimentoSu(centrale);
     setCentralWidget(centrale);

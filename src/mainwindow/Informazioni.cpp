@@ -3,6 +3,7 @@
 #include "mainwindow/DisegniInformazioni.h"
 
 #include "platform/ColoreBgr.h"
+#include "platform/PaletteProgramma.h"
 #include "platform/PosizioneFinestra.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
@@ -37,6 +38,7 @@ Informazioni::Informazioni(Profilo profilo_, QWidget* principale_)
                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       profilo(profilo_), principale(principale_) {
     setObjectName(QStringLiteral("Informazioni"));
+    PaletteProgramma::applica(this);
     setWindowTitle(QStringLiteral("Informazioni"));
     setModal(true);
     // Narrow enough for the longest line to fit beside the mark, as in the main window.

@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -74,9 +76,15 @@ void CasellaImmagine::impostaFont(const QString& faccia, double punti) {
     carattere.setPointSizeF(punti);
 }
 
-// Keeps what was drawn when the box grows or shrinks; new room shows the background.
+// Keeps what was drawn when the box grows or shrinks; new room shows the background. The
+// image has the screen's device pixels (its device pixel ratio is the box's), so that at a
+// scale factor the drawing is as sharp as the screen and lies on the screen's pixels 1:1.
 void CasellaImmagine::preparaDisegno(const QSize& dimensione) {
-    QImage nuovo(dimensione.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const QSize logica = dimensione.expandedTo(QSize(1, 1));
+    const qreal rapporto = devicePixelRatioF();
+    QImage nuovo(int(std::ceil(logica.width() * rapporto)),
+                 int(std::ceil(logica.height() * rapporto)), QImage::Format_RGB32);
+    nuovo.setDevicePixelRatio(rapporto);
     nuovo.setDotsPerMeterX(puntiPerMetro);
     nuovo.setDotsPerMeterY(puntiPerMetro);
     nuovo.fill(coloreSfondo);
@@ -85,10 +93,13 @@ void CasellaImmagine::preparaDisegno(const QSize& dimensione) {
         p.drawImage(0, 0, disegno);
     }
     disegno = nuovo;
+    dimensioneDisegno = logica;
 }
 
 void CasellaImmagine::seguiDimensione() {
-    if (disegno.size() != areaDisegno().size()) preparaDisegno(areaDisegno().size());
+    if (dimensioneDisegno != areaDisegno().size().expandedTo(QSize(1, 1)) ||
+        disegno.devicePixelRatio() != devicePixelRatioF())
+        preparaDisegno(areaDisegno().size());
 }
 
 void CasellaImmagine::Cls() {
@@ -153,18 +164,35 @@ double CasellaImmagine::larghezzaScala() {
     return Twips::daPixel(areaDisegno().width());
 }
 
+// Painted in the screen's device pixels: at a fractional scale factor the box's edges fall
+// between pixels, and drawing in logical units would let the picture cover the border or
+// leave pixels of the box unpainted, which then keep what the screen showed before (the box
+// is opaque, so nothing beneath is painted there). The box covers the pixels whose centres
+// lie inside it, as Qt's clipping of it does; the border is one pixel per whole step of the
+// scale factor.
 void CasellaImmagine::paintEvent(QPaintEvent*) {
+    seguiDimensione();
     QPainter p(this);
+    const QTransform aDispositivo = p.deviceTransform();
+    const QRectF bordi = aDispositivo.mapRect(QRectF(rect()));
+    const QRect esterno(QPoint(qRound(bordi.left()), qRound(bordi.top())),
+                        QPoint(qRound(bordi.right()) - 1, qRound(bordi.bottom()) - 1));
+    p.setWorldTransform(aDispositivo.inverted());
+    QRect interno = esterno;
     if (bordo) {
-        p.setPen(colorePrimoPiano);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        const int spessoreBordo = std::max(1, int(std::floor(devicePixelRatioF())));
+        p.fillRect(esterno, colorePrimoPiano);
+        interno = esterno.adjusted(spessoreBordo, spessoreBordo, -spessoreBordo, -spessoreBordo);
     }
-    p.drawImage(areaDisegno().topLeft(), disegno);
+    p.fillRect(interno, coloreSfondo);
+    p.setClipRect(interno, Qt::IntersectClip);
+    p.drawImage(QRectF(interno.topLeft(), disegno.size()), disegno,
+                QRectF(QPointF(0, 0), disegno.size()));
 }
 
 void CasellaImmagine::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
-    if (disegno.size() != areaDisegno().size()) preparaDisegno(areaDisegno().size());
+    seguiDimensione();
 }
 
 void CasellaImmagine::mousePressEvent(QMouseEvent* evento) {

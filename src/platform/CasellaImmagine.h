@@ -17,6 +17,8 @@ public:
 
     void impostaBordo(bool singolo);
     void impostaColori(const QColor& sfondo, const QColor& primoPiano);
+    const QColor& sfondo() const { return coloreSfondo; }
+    const QColor& primoPiano() const { return colorePrimoPiano; }
     // The box's own picture, under every drawing; with the size taken from it when asked.
     void impostaFigura(const QImage& figura, bool prendiDimensione = false);
     const QImage& figura() const { return figuraPropria; }
@@ -67,6 +69,7 @@ private:
     QColor colorePrimoPiano = Qt::black;
     QImage figuraPropria;
     QImage disegno;
+    QSize dimensioneDisegno; // the drawing area the image was made for, in logical pixels
     QFont carattere;
     int spessore = 1;
     bool premutoSinistro = false;

@@ -61,23 +61,11 @@ QString aMemorizzato(const QString& v) {
     return t;
 }
 
-// The editors never take text from an input method: composed characters would bypass the
-// key filter. What an input method commits goes through the filter like a paste.
-class RigaSenzaMetodoInput : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
-        return query == Qt::ImEnabled ? QVariant(false) : QLineEdit::inputMethodQuery(query);
-    }
-};
-
-class AreaSenzaMetodoInput : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
-        return query == Qt::ImEnabled ? QVariant(false) : QPlainTextEdit::inputMethodQuery(query);
-    }
-};
+// The code the key filter sees for a character: its Windows-1252 code, 256 for any other.
+int codiceCarattere(QChar c) {
+    const int codice = Cp1252::codice(c);
+    return codice < 0 ? 256 : codice;
+}
 
 bool tastoDiMovimento(int tasto) {
     switch (tasto) {
@@ -119,12 +107,12 @@ CasellaTesto::CasellaTesto(Tipo tipo, QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* e = nullptr;
     if (tipo == Tipo::Riga) {
-        riga = new RigaSenzaMetodoInput(this);
+        riga = new QLineEdit(this);
         riga->setMaxLength(lunghezzaMassima);
         connect(riga, &QLineEdit::textChanged, this, &CasellaTesto::controllaCambio);
         e = riga;
     } else {
-        area = new AreaSenzaMetodoInput(this);
+        area = new QPlainTextEdit(this);
         area->setTabChangesFocus(true);
         area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -137,7 +125,9 @@ CasellaTesto::CasellaTesto(Tipo tipo, QWidget* parent) : QWidget(parent) {
         e = area;
     }
     e->setAcceptDrops(false);
-    e->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Input methods (dead keys, compose sequences) are welcome: what they commit is typed
+    // through the key filter character by character.
+    e->setAttribute(Qt::WA_InputMethodEnabled, true);
     e->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(e, &QWidget::customContextMenuRequested, this, &CasellaTesto::menuContestuale);
     e->installEventFilter(this);
@@ -219,9 +209,7 @@ void CasellaTesto::incollaFiltrato(const QString& testo) {
     if ((riga && riga->isReadOnly()) || (area && area->isReadOnly())) return;
     QString filtrato;
     for (QChar c : testo) {
-        int codice = Cp1252::codice(c);
-        if (codice < 0) codice = 256;
-        const int risultato = KeyPress ? KeyPress(codice) : codice;
+        const int risultato = filtra(codiceCarattere(c));
         if (risultato <= 0 || risultato == backspace || risultato > 255) continue;
         filtrato.append(Cp1252::aQString(std::string(1, static_cast<char>(risultato))));
     }
@@ -305,27 +293,51 @@ bool CasellaTesto::tastoPremuto(QKeyEvent* e) {
     } else if (conAlt(e)) {
         return true; // Alt with a key is a menu's access key, never a typed character
     } else {
-        codice = Cp1252::codice(e->text().front());
-        if (codice < 0) codice = 256;
+        codice = codiceCarattere(e->text().front());
     }
 
-    const int risultato = KeyPress ? KeyPress(codice) : codice;
-    if (risultato <= 0 || risultato > 255) return true;
+    const int risultato = filtra(codice);
+    if (risultato == backspace && e->key() == Qt::Key_Backspace &&
+        !(e->modifiers() & Qt::ControlModifier))
+        return false;
+    // A key whose character the filter keeps as it is goes in as the editor inserts it.
+    if (risultato == codice && risultato >= 32 && risultato <= 255 && !pieno() &&
+        e->text() == Cp1252::aQString(std::string(1, static_cast<char>(risultato))))
+        return false;
+    digitaCodice(risultato);
+    return true;
+}
+
+int CasellaTesto::filtra(int codice) const {
+    return KeyPress ? KeyPress(codice) : codice;
+}
+
+bool CasellaTesto::pieno() const {
+    if (riga) return riga->text().size() - riga->selectedText().size() >= lunghezzaMassima;
+    return lunghezzaEsterna(testoVisibile()) - lunghezzaSelezione() >= lunghezzaMassima;
+}
+
+// What the filter gave for a typed character: 0 (or a code outside Windows-1252) drops it, 8
+// deletes as Backspace does, any other control code is never inserted.
+void CasellaTesto::digitaCodice(int risultato) {
+    if (risultato <= 0 || risultato > 255) return;
     if (risultato == backspace) {
-        if (e->key() == Qt::Key_Backspace && !(e->modifiers() & Qt::ControlModifier)) return false;
         QKeyEvent cancella(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QCoreApplication::sendEvent(editore(), &cancella);
-        return true;
+        return;
     }
-    if (risultato < 32)
-        return true; // no filter of ours lets control codes through; never insert them
-    if (area && lunghezzaEsterna(testoVisibile()) - lunghezzaSelezione() >= lunghezzaMassima)
-        return true;
-    const QString carattere = Cp1252::aQString(std::string(1, static_cast<char>(risultato)));
-    if (risultato == codice && e->text() == carattere) return false;
-    if (riga && riga->text().size() - riga->selectedText().size() >= lunghezzaMassima) return true;
-    inserisci(carattere);
-    return true;
+    if (risultato < 32 || pieno()) return;
+    inserisci(Cp1252::aQString(std::string(1, static_cast<char>(risultato))));
+}
+
+// Each character an input method commits (a dead key's accent, a composed letter) is typed
+// as a key with that character would be. A preedit text is not shown: only what the filter
+// lets through may appear in the box.
+void CasellaTesto::testoComposto(const QInputMethodEvent* e) {
+    if ((riga && riga->isReadOnly()) || (area && area->isReadOnly())) return;
+    for (QChar c : e->commitString()) {
+        digitaCodice(filtra(codiceCarattere(c)));
+    }
 }
 
 bool CasellaTesto::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -370,8 +382,7 @@ bool CasellaTesto::eventFilter(QObject* oggetto, QEvent* evento) {
         break;
     }
     case QEvent::InputMethod: {
-        auto* e = static_cast<QInputMethodEvent*>(evento);
-        incollaFiltrato(e->commitString());
+        if (!sulViewport) testoComposto(static_cast<QInputMethodEvent*>(evento));
         return true;
     }
     default:

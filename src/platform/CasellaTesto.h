@@ -47,6 +47,10 @@ private:
     void inserisci(const QString& testo);
     void incollaFiltrato(const QString& testo);
     bool tastoPremuto(class QKeyEvent* evento);
+    int filtra(int codice) const;
+    bool pieno() const;
+    void digitaCodice(int risultato);
+    void testoComposto(const class QInputMethodEvent* evento);
     void controllaCambio();
     void menuContestuale(const QPoint& posizione);
 

@@ -2,39 +2,13 @@
 #include "platform/SSPanel.h"
 
 #include "platform/ColoreBgr.h"
+#include "platform/Contrasto.h"
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 
-namespace {
-
-// Relative luminance of a colour, and the contrast ratio of two, as accessibility guidelines
-// define them (1 for equal colours, 21 for black on white).
-double luminanza(const QColor& c) {
-    const auto canale = [](int v) {
-        const double x = v / 255.0;
-        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * canale(c.red()) + 0.7152 * canale(c.green()) + 0.0722 * canale(c.blue());
-}
-
-double contrastoColori(const QColor& a, const QColor& b) {
-    const double la = luminanza(a), lb = luminanza(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// preferito where it can be read on fondo, else altro, else black or white.
-QColor coloreLeggibile(const QColor& fondo, const QColor& preferito, const QColor& altro) {
-    constexpr double leggibile = 3.0;
-    if (contrastoColori(preferito, fondo) >= leggibile) return preferito;
-    if (contrastoColori(altro, fondo) >= leggibile) return altro;
-    const QColor nero(Qt::black), bianco(Qt::white);
-    return contrastoColori(nero, fondo) >= contrastoColori(bianco, fondo) ? nero : bianco;
-}
-
-} // namespace
+using Contrasto::coloreLeggibile;
 
 SSPanel::SSPanel(QWidget* parent) : QWidget(parent) {}
 

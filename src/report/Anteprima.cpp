@@ -3,6 +3,7 @@
 
 #include "platform/CasellaImmagine.h"
 #include "platform/ColoreBgr.h"
+#include "platform/PaletteProgramma.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
 #include "report/FigureStampa.h"
@@ -46,6 +47,7 @@ Anteprima::Anteprima(Profilo profilo_, const DatiStampa& datiStampa_,
 }
 
 void Anteprima::costruisci() {
+    PaletteProgramma::applica(this);
     setWindowTitle(QStringLiteral("Anteprima di stampa"));
     setWindowIcon(iconaAnteprima());
     sfondo(this, ColoreBgr::aQColor(0xC0C0C0));

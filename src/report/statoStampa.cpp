@@ -1,6 +1,7 @@
 // The printing window: a second of "STAMPA IN CORSO...", then the print as it unloads.
 #include "report/statoStampa.h"
 
+#include "platform/PaletteProgramma.h"
 #include "platform/PosizioneFinestra.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
@@ -25,6 +26,7 @@ constexpr int didascalia = 300;
 statoStampa::statoStampa(std::function<bool()> stampaDati_, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       stampaDati(std::move(stampaDati_)) {
+    PaletteProgramma::applica(this);
     setWindowTitle(QStringLiteral("STAMPA"));
     setFixedSize(Twips::aPixel(larghezzaEsterna - bordi),
                  Twips::aPixel(altezzaEsterna - bordi - didascalia));

@@ -1,5 +1,6 @@
 // The launcher: the build chosen by the screen's width, its path, the splash window's wait, a
 // failed start, the hidden button, and a real detached start.
+#include "support/LeggibilitaDidascalie.h"
 #include "support/MessaggiScriptati.h"
 
 #include "launcher/SceltaProgramma.h"
@@ -7,6 +8,7 @@
 #include "launcher/mainFrm.h"
 #include "platform/PuntatoreMouse.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -69,6 +71,21 @@ protected:
     mainFrm finestra{ServiziLauncher{&schermo, &avvio, &messaggi, QStringLiteral("/opt/q/")}};
     QSignalSpy terminato{&finestra, &mainFrm::terminato};
 };
+
+// A dark desktop scheme set before the window is made leaves its captions readable.
+TEST(SplashColori, CaptionsReadOnTheirBackgroundUnderADarkScheme) {
+    const QPalette prima = QApplication::palette();
+    QApplication::setPalette(paletteScura());
+    {
+        SchermoFinto schermo;
+        AvvioRegistrato avvio;
+        MessaggiScriptati messaggi;
+        mainFrm finestra{ServiziLauncher{&schermo, &avvio, &messaggi, QStringLiteral("/opt/q/")}};
+        finestra.show();
+        verificaLeggibili(&finestra, "splash window");
+    }
+    QApplication::setPalette(prima);
+}
 
 TEST_F(Splash, LoadsCentredWithTheHourglassAndWaitsThreeSeconds) {
     finestra.Form_Load();

@@ -302,17 +302,44 @@ TEST_F(Form1Campi, ChangesMadeFlag) {
 }
 
 TEST_F(Form1Campi, InputMethodTextGoesThroughTheFilter) {
-    for (auto [casella, atteso] :
-         {std::pair{f->Text8, "1"}, std::pair{f->Text1[0], "1A"}, std::pair{f->Text5[6], "1a"}}) {
-        mostra(casella);
-        casella->impostaTesto({});
-        EXPECT_FALSE(casella->editore()->inputMethodQuery(Qt::ImEnabled).toBool());
+    // What an input method commits is typed character by character: the class drops what it
+    // drops (accented letters too), raises what it raises, and the maximum length holds.
+    struct Caso {
+        CasellaTesto* casella;
+        std::string prima;
+        QString commesso;
+        std::string atteso;
+    };
+    const std::string settantanove(79, 'x');
+    const Caso casi[] = {
+        {f->Text8, "", QString::fromUtf8("\u00e91a"), "1"},
+        {f->Text1[0], "", QString::fromUtf8("\u00e91a"), "1A"},
+        {f->Text5[6], "", QString::fromUtf8("\u00e91a"), "1a"},
+        {f->Text5[0], "D", QStringLiteral("'Angelo"), "D'Angelo"},
+        {f->Text5[0], "", QStringLiteral("'\"`~^"), "'\"`~^"},
+        {f->Text1[1], "", QStringLiteral("'\"`~^"), "'\"`~^"},
+        {f->Text3[0], "", QStringLiteral("'\"`~^"), ""},
+        {f->Text5[4], "1234", QStringLiteral("56"), "12345"},
+        {f->Text6, settantanove, QStringLiteral("ab"), settantanove + "a"},
+        {f->Text5[1], "", QString::fromUtf8("\u00e8\u20ac"), ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.commesso.toStdString());
+        mostra(c.casella);
+        c.casella->impostaTesto(c.prima);
+        QTest::keyClick(c.casella->editore(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(c.casella->editore(), Qt::Key_End);
+        f->datiModificati = 0;
+        EXPECT_TRUE(c.casella->editore()->inputMethodQuery(Qt::ImEnabled).toBool());
+        // A preedit text never shows: only what the filter lets through goes in.
         QInputMethodEvent composto(QStringLiteral("e"), {});
-        QCoreApplication::sendEvent(casella->editore(), &composto);
+        QCoreApplication::sendEvent(c.casella->editore(), &composto);
+        EXPECT_EQ(c.casella->testo(), c.prima);
         QInputMethodEvent fatto;
-        fatto.setCommitString(QString::fromUtf8("\u00e91a"));
-        QCoreApplication::sendEvent(casella->editore(), &fatto);
-        EXPECT_EQ(casella->testo(), atteso);
+        fatto.setCommitString(c.commesso);
+        QCoreApplication::sendEvent(c.casella->editore(), &fatto);
+        EXPECT_EQ(c.casella->testo(), c.atteso);
+        EXPECT_EQ(f->datiModificati, c.atteso == c.prima ? 0 : -1);
     }
 }
 

@@ -267,17 +267,16 @@ TEST_P(AnteprimaTest, ADoubleClickOnAPageZoomsOnceAndOnAnArrowTurnsThePageOnce) 
     EXPECT_EQ(a->vistaIntera, 0);
 }
 
-// The pages take the window background of the palette, which a desktop theme may make other
-// than white.
+// The pages are white paper everywhere, up to their corners, whatever the desktop's palette
+// gives for a window background: the program's windows keep their own colours.
 TEST(AnteprimaColori, ThePagesShowTheirBackgroundEverywhereInAnyPalette) {
     struct Tema {
         QPalette prima = QApplication::palette();
         ~Tema() { QApplication::setPalette(prima); }
     } tema;
-    const QColor fondo(255, 250, 205);
-    QPalette chiara = tema.prima;
-    chiara.setColor(QPalette::Base, fondo);
-    QApplication::setPalette(chiara);
+    QPalette desktop = tema.prima;
+    desktop.setColor(QPalette::Base, QColor(255, 250, 205));
+    QApplication::setPalette(desktop);
 
     ProvaReport prova;
     Anteprima* a = prova.apriAnteprima();
@@ -286,7 +285,7 @@ TEST(AnteprimaColori, ThePagesShowTheirBackgroundEverywhereInAnyPalette) {
     for (CasellaImmagine* p : {a->Picture1, a->Picture8}) {
         const QImage& img = p->immagine();
         for (const QPoint angolo : {QPoint(1, 1), QPoint(img.width() - 2, img.height() - 2)})
-            EXPECT_EQ(img.pixelColor(angolo), fondo) << angolo.x() << "," << angolo.y();
+            EXPECT_EQ(img.pixelColor(angolo), QColor(Qt::white)) << angolo.x() << "," << angolo.y();
     }
 }
 
