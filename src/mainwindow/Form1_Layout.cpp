@@ -6,6 +6,7 @@
 #include "platform/ColoreBgr.h"
 #include "platform/ListaDiscesa.h"
 #include "platform/PulsanteOpzione.h"
+#include "platform/SchedeTab.h"
 #include "platform/Twips.h"
 
 #include <QFrame>
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -94,15 +94,10 @@ void Form1::costruisciFinestra() {
     svuotaSuggerimentoSu(Frame5);
     costruisciBarraComandi(centrale);
 
-    SSTab1 = new QTabWidget(centrale);
+    // The body and the tabs in the window's grey, the tabs' captions in dark red.
+    SSTab1 = new SchedeTab(ColoreBgr::aQColor(0x808080), ColoreBgr::aQColor(0x000080), centrale);
     SSTab1->setGeometry(aPixel(g.ssTab1));
     SSTab1->setDocumentMode(false);
-    {
-        QPalette p = SSTab1->palette();
-        p.setColor(QPalette::Window, ColoreBgr::aQColor(0x808080));
-        p.setColor(QPalette::WindowText, ColoreBgr::aQColor(0x000080));
-        SSTab1->tabBar()->setPalette(p);
-    }
     SSTab1->addTab(costruisciDatiUtente(), QStringLiteral("DATI UTENTE"));
     SSTab1->addTab(costruisciIngressi(), QStringLiteral("INGRESSI"));
     SSTab1->addTab(costruisciUscite(), QStringLiteral("USCITE"));
@@ -123,6 +118,7 @@ void Form1::costruisciFinestra() {
 
     collegaCampi();
     costruisciMenu();
+    ordinaFuoco();
 }
 
 void Form1::costruisciBarraComandi(QWidget* parent) {
@@ -150,9 +146,6 @@ void Form1::costruisciBarraComandi(QWidget* parent) {
         connect(b, &QPushButton::clicked, this, [this, indice] { Command1_Click(indice); });
         Command1[std::size_t(indice)] = b;
     }
-    // "Uscita" is the window's cancel button: Escape presses it.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, [this] { Command1_Click(0); });
 }
 
 QWidget* Form1::costruisciDatiUtente() {
@@ -225,6 +218,9 @@ QWidget* Form1::costruisciIngressi() {
     VScroll1->setPageStep(1000);
     // The content moves when the thumb is released, not while it is dragged.
     VScroll1->setTracking(false);
+    // The keyboard scrolls too, and the wheel over the content turns the bar.
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
+    Picture2->installEventFilter(this);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
 
     const bool piccolo = profilo == Profilo::Quorvane1;
@@ -296,10 +292,13 @@ QWidget* Form1::costruisciIngressi() {
         r->addWidget(b, 1, Qt::AlignTop);
         colonna->addLayout(r);
     };
-    coppia(ingresso(QStringLiteral("Ingresso 1"), 0, 0, 5),
-           ingresso(QStringLiteral("Ingresso 2"), 1, 5, 5));
-    coppia(ingresso(QStringLiteral("Ingresso 3"), 2, 10, 5),
-           ingresso(QStringLiteral("Ingresso 4"), 3, 15, 5));
+    // The frames of a row are made one after the other, left first.
+    QGroupBox* ingresso1 = ingresso(QStringLiteral("Ingresso 1"), 0, 0, 5);
+    QGroupBox* ingresso2 = ingresso(QStringLiteral("Ingresso 2"), 1, 5, 5);
+    coppia(ingresso1, ingresso2);
+    QGroupBox* ingresso3 = ingresso(QStringLiteral("Ingresso 3"), 2, 10, 5);
+    QGroupBox* ingresso4 = ingresso(QStringLiteral("Ingresso 4"), 3, 15, 5);
+    coppia(ingresso3, ingresso4);
 
     auto* ingresso5 = new QGroupBox(QStringLiteral("Ingresso 5"), Picture3);
     {
@@ -324,7 +323,8 @@ QWidget* Form1::costruisciIngressi() {
         righeNumeri(ingresso5, griglia, 1, 22, 2);
         griglia->setColumnStretch(3, 1);
     }
-    coppia(ingresso5, ingresso(QStringLiteral("Batteria Scarica"), 6, 20, 2));
+    QGroupBox* batteria = ingresso(QStringLiteral("Batteria Scarica"), 6, 20, 2);
+    coppia(ingresso5, batteria);
     colonna->addStretch(1);
     return pagina;
 }
