@@ -2,6 +2,7 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/GeometriaForm1.h"
 
+#include "platform/BarraScorrimento.h"
 #include "platform/CasellaTesto.h"
 #include "platform/ColoreBgr.h"
 #include "platform/ListaDiscesa.h"
@@ -210,7 +211,7 @@ QWidget* Form1::costruisciIngressi() {
     Picture3->setGeometry(0, 0, Twips::aPixel(g.larghezzaPicture3),
                           Twips::aPixel(g.altezzaPicture3));
 
-    VScroll1 = new QScrollBar(Qt::Vertical, pagina);
+    VScroll1 = new BarraScorrimento(Qt::Vertical, pagina);
     VScroll1->setGeometry(Twips::aPixel(g.leftVScroll1 - g.picture2.left) + 6, 4,
                           Twips::aPixel(larghezzaVScroll1), Picture2->height());
     VScroll1->setRange(0, massimoProgettoVScroll1);
@@ -218,8 +219,7 @@ QWidget* Form1::costruisciIngressi() {
     VScroll1->setPageStep(1000);
     // The content moves when the thumb is released, not while it is dragged.
     VScroll1->setTracking(false);
-    // The keyboard scrolls too, and the wheel over the content turns the bar.
-    VScroll1->setFocusPolicy(Qt::StrongFocus);
+    // The wheel over the content turns the bar.
     Picture2->installEventFilter(this);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
 

@@ -164,6 +164,11 @@ TEST_P(Form1Fuoco, TheScrollBarOfIngressiTakesTheKeysAndTheWheelOverTheContentTu
     inizio().front()->setFocus(Qt::TabFocusReason);
     tasto(Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), f->VScroll1);
+    // The bar shows that it has the keyboard.
+    const QImage conFuoco = f->VScroll1->grab().toImage();
+    tasto(Qt::Key_Tab);
+    EXPECT_NE(f->VScroll1->grab().toImage(), conFuoco);
+    tasto(Qt::Key_Backtab);
 
     const int massimo = f->VScroll1->maximum();
     const struct {
