@@ -36,7 +36,9 @@ Form1::Form1(Profilo profilo_, ServiziForm1 servizi_, QWidget* parent)
     costruisciFinestra();
     seguiFuoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
         if (ora && ora->window() == this && !qobject_cast<QMenuBar*>(ora)) ultimoFuoco = ora;
+        mostraNelRiquadro(ora);
     });
+    collegaSessione();
 }
 
 // The members go before the children, whose deletion may still move the focus.
@@ -67,6 +69,7 @@ void Form1::Form_Resize() {
 }
 
 bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == Picture2) return rotellaSulRiquadro(evento);
     if (oggetto == centrale && evento->type() == QEvent::Resize) {
         const GeometriaForm1& g = geometriaForm1(profilo);
         const int h = Twips::aPixel(g.altezzaPicture4);
@@ -108,7 +111,7 @@ void Form1::closeEvent(QCloseEvent* evento) {
         return;
     }
     bool Cancel = false;
-    Form_QueryUnload(Cancel);
+    if (!uscitaConfermata) Form_QueryUnload(Cancel);
     if (Cancel) {
         evento->ignore();
         return;

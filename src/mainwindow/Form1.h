@@ -20,6 +20,8 @@ class FinestraMessaggi;
 class ListaDiscesa;
 class PulsanteOpzione;
 class QFrame;
+class QKeyEvent;
+class RichiestaSessione;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -75,6 +77,9 @@ public:
     void comandoStampa();
     void comandoAnteprima();
 
+    // The desktop session is ending (Form1_Sessione.cpp).
+    void Form_FineSessione(RichiestaSessione& sessione);
+
     Profilo profilo;
     ServiziForm1 servizi;
 
@@ -126,6 +131,8 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool focusNextPrevChild(bool avanti) override;
 
 private:
     // Form1_Layout.cpp
@@ -141,6 +148,14 @@ private:
     void VScroll1_Change(int valore);
     void SSTab1_Click(int scheda);
 
+    // Form1_Fuoco.cpp
+    void ordinaFuoco();
+    void mostraNelRiquadro(QWidget* campo);
+    bool rotellaSulRiquadro(QEvent* evento);
+
+    // Form1_Sessione.cpp
+    void collegaSessione();
+
     // Form1_Comandi.cpp
     int domandaSalvataggio();
     bool sostituzioneConsentita();
@@ -151,7 +166,10 @@ private:
     // Form1_Campi.cpp
     void impostaTipo(int k, TipoNumero tipo);
     void Text8_LostFocus();
-    void segnaModificato() { datiModificati = -1; }
+    void segnaModificato() {
+        datiModificati = -1;
+        uscitaConfermata = false;
+    }
 
     CommonDialog CommDialog1;
     QWidget* centrale = nullptr;
@@ -159,4 +177,8 @@ private:
     // The control that last had the focus, given it back when the window is enabled again.
     QPointer<QWidget> ultimoFuoco;
     QMetaObject::Connection seguiFuoco;
+    // The Tab chain, in screen order.
+    QList<QWidget*> catenaFuoco;
+    // The user let the window close as the desktop session ends.
+    bool uscitaConfermata = false;
 };

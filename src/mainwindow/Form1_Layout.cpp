@@ -2,11 +2,13 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/GeometriaForm1.h"
 
+#include "platform/BarraScorrimento.h"
 #include "platform/CasellaTesto.h"
 #include "platform/ColoreBgr.h"
 #include "platform/ListaDiscesa.h"
 #include "platform/PaletteProgramma.h"
 #include "platform/PulsanteOpzione.h"
+#include "platform/SchedeTab.h"
 #include "platform/Twips.h"
 
 #include <QFrame>
@@ -16,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -88,15 +89,10 @@ void Form1::costruisciFinestra() {
     svuotaSuggerimentoSu(Frame5);
     costruisciBarraComandi(centrale);
 
-    SSTab1 = new QTabWidget(centrale);
+    // The body and the tabs in the window's grey, the tabs' captions in dark red.
+    SSTab1 = new SchedeTab(ColoreBgr::aQColor(0x808080), ColoreBgr::aQColor(0x000080), centrale);
     SSTab1->setGeometry(aPixel(g.ssTab1));
     SSTab1->setDocumentMode(false);
-    {
-        QPalette p = SSTab1->palette();
-        p.setColor(QPalette::Window, ColoreBgr::aQColor(0x808080));
-        p.setColor(QPalette::WindowText, ColoreBgr::aQColor(0x000080));
-        SSTab1->tabBar()->setPalette(p);
-    }
     SSTab1->addTab(costruisciDatiUtente(), QStringLiteral("DATI UTENTE"));
     SSTab1->addTab(costruisciIngressi(), QStringLiteral("INGRESSI"));
     SSTab1->addTab(costruisciUscite(), QStringLiteral("USCITE"));
@@ -117,6 +113,7 @@ void Form1::costruisciFinestra() {
 
     collegaCampi();
     costruisciMenu();
+    ordinaFuoco();
 }
 
 void Form1::costruisciBarraComandi(QWidget* parent) {
@@ -144,9 +141,6 @@ void Form1::costruisciBarraComandi(QWidget* parent) {
         connect(b, &QPushButton::clicked, this, [this, indice] { Command1_Click(indice); });
         Command1[std::size_t(indice)] = b;
     }
-    // "Uscita" is the window's cancel button: Escape presses it.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, [this] { Command1_Click(0); });
 }
 
 QWidget* Form1::costruisciDatiUtente() {
@@ -211,7 +205,7 @@ QWidget* Form1::costruisciIngressi() {
     Picture3->setGeometry(0, 0, Twips::aPixel(g.larghezzaPicture3),
                           Twips::aPixel(g.altezzaPicture3));
 
-    VScroll1 = new QScrollBar(Qt::Vertical, pagina);
+    VScroll1 = new BarraScorrimento(Qt::Vertical, pagina);
     VScroll1->setGeometry(Twips::aPixel(g.leftVScroll1 - g.picture2.left) + 6, 4,
                           Twips::aPixel(larghezzaVScroll1), Picture2->height());
     VScroll1->setRange(0, massimoProgettoVScroll1);
@@ -219,6 +213,8 @@ QWidget* Form1::costruisciIngressi() {
     VScroll1->setPageStep(1000);
     // The content moves when the thumb is released, not while it is dragged.
     VScroll1->setTracking(false);
+    // The wheel over the content turns the bar.
+    Picture2->installEventFilter(this);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
 
     const bool piccolo = profilo == Profilo::Quorvane1;
@@ -290,10 +286,13 @@ QWidget* Form1::costruisciIngressi() {
         r->addWidget(b, 1, Qt::AlignTop);
         colonna->addLayout(r);
     };
-    coppia(ingresso(QStringLiteral("Ingresso 1"), 0, 0, 5),
-           ingresso(QStringLiteral("Ingresso 2"), 1, 5, 5));
-    coppia(ingresso(QStringLiteral("Ingresso 3"), 2, 10, 5),
-           ingresso(QStringLiteral("Ingresso 4"), 3, 15, 5));
+    // The frames of a row are made one after the other, left first.
+    QGroupBox* ingresso1 = ingresso(QStringLiteral("Ingresso 1"), 0, 0, 5);
+    QGroupBox* ingresso2 = ingresso(QStringLiteral("Ingresso 2"), 1, 5, 5);
+    coppia(ingresso1, ingresso2);
+    QGroupBox* ingresso3 = ingresso(QStringLiteral("Ingresso 3"), 2, 10, 5);
+    QGroupBox* ingresso4 = ingresso(QStringLiteral("Ingresso 4"), 3, 15, 5);
+    coppia(ingresso3, ingresso4);
 
     auto* ingresso5 = new QGroupBox(QStringLiteral("Ingresso 5"), Picture3);
     {
@@ -318,7 +317,8 @@ QWidget* Form1::costruisciIngressi() {
         righeNumeri(ingresso5, griglia, 1, 22, 2);
         griglia->setColumnStretch(3, 1);
     }
-    coppia(ingresso5, ingresso(QStringLiteral("Batteria Scarica"), 6, 20, 2));
+    QGroupBox* batteria = ingresso(QStringLiteral("Batteria Scarica"), 6, 20, 2);
+    coppia(ingresso5, batteria);
     colonna->addStretch(1);
     return pagina;
 }

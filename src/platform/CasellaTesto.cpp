@@ -94,10 +94,12 @@ bool comboCtrlLettera(const QKeyEvent* e) {
     return mod == Qt::ControlModifier && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z;
 }
 
-// Alt without Ctrl: a right Alt that picks a layout's third level comes without the Alt
+// Alt without Ctrl, or the Super key with anything: keys of the menus and of the desktop, never
+// typed characters. A right Alt that picks a layout's third level comes without the Alt
 // modifier, so no character typed with it is lost.
-bool conAlt(const QKeyEvent* e) {
-    return (e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier);
+bool conTastoDiComando(const QKeyEvent* e) {
+    const auto mod = e->modifiers();
+    return ((mod & Qt::AltModifier) && !(mod & Qt::ControlModifier)) || (mod & Qt::MetaModifier);
 }
 
 } // namespace
@@ -290,8 +292,8 @@ bool CasellaTesto::tastoPremuto(QKeyEvent* e) {
         return true;
     } else if (tastoDiMovimento(e->key()) || e->text().isEmpty()) {
         return false;
-    } else if (conAlt(e)) {
-        return true; // Alt with a key is a menu's access key, never a typed character
+    } else if (conTastoDiComando(e)) {
+        return true;
     } else {
         codice = codiceCarattere(e->text().front());
     }

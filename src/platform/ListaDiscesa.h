@@ -19,4 +19,11 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    // The Escape that closed the open list, known by its time.
+    bool chiusaDaEscape = false;
+    quint64 tempoEscape = 0;
 };

@@ -200,7 +200,7 @@ TEST_P(Form1Menu, VisualizzaSelectsTheTabsAndIngressiShowsTheTopOfItsContent) {
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
 }
 
-TEST_P(Form1Menu, AltKeysOpenTheMenusAndTypeNothing) {
+TEST_P(Form1Menu, AltKeysOpenTheMenusAltAndSuperKeysTypeNothing) {
     struct Caso {
         CasellaTesto* casella;
         QString prima, dopo;
@@ -215,6 +215,11 @@ TEST_P(Form1Menu, AltKeysOpenTheMenusAndTypeNothing) {
         QTest::keyClicks(e, c.prima);
         QTest::keyClick(e, Qt::Key_B, Qt::AltModifier);
         QTest::keyClick(e, Qt::Key_2, Qt::AltModifier);
+        // The Super key with a letter or a digit is the desktop's, as the letter comes.
+        QTest::keyClick(e, Qt::Key_B, Qt::MetaModifier);
+        QTest::keyClick(e, Qt::Key_B, Qt::MetaModifier | Qt::ShiftModifier);
+        QTest::keyClick(e, Qt::Key_2, Qt::MetaModifier);
+        QTest::keyClick(e, Qt::Key_V, Qt::MetaModifier | Qt::ControlModifier);
         QTest::keyClicks(e, c.dopo);
         EXPECT_EQ(c.casella->testo(), c.atteso);
 
