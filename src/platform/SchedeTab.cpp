@@ -1,5 +1,7 @@
 #include "platform/SchedeTab.h"
 
+#include "platform/Contrasto.h"
+
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionTab>
@@ -59,7 +61,9 @@ SchedeTab::SchedeTab(QColor sfondo, QColor testo, QWidget* parent) : QTabWidget(
     QPalette p = palette();
     p.setColor(QPalette::Window, sfondo);
     setPalette(p);
-    p.setColor(QPalette::WindowText, testo);
+    // The captions keep their colour where it reads on the tabs, as the gauge's digits do; on the
+    // window's grey the dark red does not (2.8:1), so they are written in black there.
+    p.setColor(QPalette::WindowText, Contrasto::coloreLeggibile(sfondo, testo, testo));
     tabBar()->setPalette(p);
 }
 

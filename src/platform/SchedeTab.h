@@ -7,7 +7,8 @@
 class SchedeTab : public QTabWidget {
     Q_OBJECT
 public:
-    // sfondo fills the body and the tabs; testo writes the tabs' captions.
+    // sfondo fills the body and the tabs; testo writes the tabs' captions where it can be read on
+    // sfondo, else black or white.
     SchedeTab(QColor sfondo, QColor testo, QWidget* parent = nullptr);
 
 protected:

@@ -283,14 +283,17 @@ TEST_P(Form1Fuoco, TheTabControlsBodyAndTabsAreTheWindowsGrey) {
         const QRect r = barra->tabRect(i).translated(barra->pos());
         // Inside the tab, clear of its edge and of its caption.
         EXPECT_EQ(immagine.pixelColor(r.left() + 3, r.bottom() - 3), grigio) << i;
-        // The caption in dark red.
+        // The caption: the dark red reads on the grey at 2.8:1 only, so it is written in black.
+        bool nero = false;
         bool rosso = false;
         for (int x = r.left(); x <= r.right(); ++x)
             for (int y = r.top(); y <= r.bottom(); ++y) {
                 const QColor c = immagine.pixelColor(x, y);
+                nero = nero || (c.red() < 0x20 && c.green() < 0x20 && c.blue() < 0x20);
                 rosso = rosso || (c.red() >= 0x70 && c.green() < 0x30 && c.blue() < 0x30);
             }
-        EXPECT_TRUE(rosso) << i;
+        EXPECT_TRUE(nero) << i;
+        EXPECT_FALSE(rosso) << i;
     }
 }
 
