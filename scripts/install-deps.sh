@@ -6,10 +6,11 @@ packages=(
   g++ cmake make pkg-config
   clang libclang-rt-14-dev llvm # the sanitizer build, libFuzzer, llvm-symbolizer for its reports
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils desktop-file-utils
+  openbox wmctrl # the window-manager tests of the secondary windows
   cups cups-client cups-bsd libcups2-dev printer-driver-cups-pdf poppler-utils
 )
 

@@ -3,6 +3,7 @@
 
 #include "platform/CasellaImmagine.h"
 #include "platform/ColoreBgr.h"
+#include "platform/PosizioneFinestra.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
 #include "report/FigureStampa.h"
@@ -10,7 +11,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <cmath>
@@ -43,6 +43,8 @@ Anteprima::Anteprima(Profilo profilo_, const DatiStampa& datiStampa_,
       finestraPrincipale(finestraPrincipale_), geometria(geometriaAnteprima(profilo_)) {
     setAttribute(Qt::WA_DeleteOnClose);
     costruisci();
+    // The main window's: minimised and restored with it, in front of it, holding the keyboard.
+    PosizioneFinestra::davantiA(this, finestraPrincipale);
 }
 
 void Anteprima::costruisci() {
@@ -169,8 +171,9 @@ void Anteprima::intervalloScorrimento(const PostoTwips& tela) {
 // The 640x480 build stretches the viewport to the maximised window; divisions are exact.
 void Anteprima::adattaAllaFinestra() {
     GeometriaAnteprima& g = geometria;
-    const double larghezza = Twips::daPixel(frameGeometry().width());
-    const double altezza = Twips::daPixel(frameGeometry().height());
+    const QSize esterno = PosizioneFinestra::esternoMassimizzato(this);
+    const double larghezza = Twips::daPixel(esterno.width());
+    const double altezza = Twips::daPixel(esterno.height());
     const double larghezzaFreccia = Twips::daPixel(Picture4[0]->width());
     const double altezzaFreccia = Twips::daPixel(Picture4[0]->height());
     g.frame1.width = larghezza - 225;
@@ -196,26 +199,29 @@ void Anteprima::adattaAllaFinestra() {
 void Anteprima::Form_Load() {
     vistaIntera = 1;
     paginaCorrente = 1;
-    // Without a window manager a maximise request changes nothing, so the window is also
-    // given the screen's size.
-    if (QScreen* schermo = screen()) setGeometry(schermo->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
     geometria.picture3.top = 0;
     geometria.picture7.top = 0;
     if (!geometria.adattaAllaFinestra) {
         altezzeTele();
         posizionaTutto();
         intervalloScorrimento(geometria.picture3);
-        show();
+        mostraMassimizzata();
     } else {
         posizionaTutto();
-        show();
+        mostraMassimizzata();
         adattaAllaFinestra();
     }
     Picture1->impostaFont(QStringLiteral("Courier New"), 6);
     Picture8->impostaFont(QStringLiteral("Courier New"), 6);
     PrevZoomOut1();
     PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
+}
+
+// Restored, the window has its design place and inner size.
+void Anteprima::mostraMassimizzata() {
+    const PostoTwips& f = geometria.finestra;
+    PosizioneFinestra::mostraMassimizzata(this, {Twips::aPixel(f.left), Twips::aPixel(f.top)},
+                                          {Twips::aPixel(f.width), Twips::aPixel(f.height)});
 }
 
 void Anteprima::closeEvent(QCloseEvent* evento) {
@@ -232,5 +238,5 @@ void Anteprima::Form_Unload() {
     if (finestraPrincipale->isActiveWindow())
         PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
     else
-        finestraPrincipale->activateWindow();
+        PosizioneFinestra::riportaEAttiva(finestraPrincipale);
 }

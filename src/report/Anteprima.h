@@ -60,6 +60,7 @@ private:
     void posizionaTutto();
     void altezzeTele();
     void adattaAllaFinestra();
+    void mostraMassimizzata();
     void intervalloScorrimento(const PostoTwips& tela);
     void mostraVista(int vista);
     void mostraPagina(int pagina);

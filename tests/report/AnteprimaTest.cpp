@@ -5,6 +5,7 @@
 #include "platform/CasellaImmagine.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
+#include "support/RegistroPuntatore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -301,6 +302,7 @@ TEST_P(AnteprimaTest, EveryWayOfClosingEnablesTheMainWindowAndLeavesTheHourglass
         // The user works in the preview.
         a->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+        RegistroPuntatore puntatore;
         if (modo == 0)
             a->Command1[0]->click();
         else if (modo == 1)
@@ -308,8 +310,13 @@ TEST_P(AnteprimaTest, EveryWayOfClosingEnablesTheMainWindowAndLeavesTheHourglass
         else
             a->close();
         EXPECT_TRUE(prova.form.isEnabled());
-        EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::clessidra);
-        // Until the main window is active again, whether or not a window manager hands it back.
+        ASSERT_FALSE(puntatore.cambi.empty());
+        EXPECT_EQ(puntatore.cambi.front(), PuntatoreMouse::clessidra);
+        // The hourglass until the main window is active again, whether the activation comes
+        // back with the closing of its transient or later from a window manager.
+        EXPECT_EQ(PuntatoreMouse::valore(), prova.form.isActiveWindow()
+                                                ? PuntatoreMouse::predefinito
+                                                : PuntatoreMouse::clessidra);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&prova.form));
         EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito);
         EXPECT_TRUE(QTest::qWaitFor([&] { return guardia.isNull(); }, 2000)) << "unloaded";
