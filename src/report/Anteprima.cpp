@@ -9,6 +9,7 @@
 #include "report/FigureStampa.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
@@ -100,6 +101,8 @@ void Anteprima::costruisci() {
     VScroll1->setPageStep(int(passoGrande));
     // The canvas moves when the thumb is dropped, not while it is dragged.
     VScroll1->setTracking(false);
+    // In the Tab order after the buttons: the arrows, Page Up, Page Down, Home and End scroll.
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Anteprima::VScroll1_Change);
 
     for (std::size_t i = 0; i < 2; ++i) {
@@ -127,6 +130,9 @@ void Anteprima::costruisci() {
     posizionaTutto();
     for (QPushButton* b : {Command1[0], Command1[1], Command1[2]})
         b->raise();
+    for (QWidget* w : {static_cast<QWidget*>(Picture2), internoPicture2, Picture3, Picture7,
+                       static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Picture8)})
+        w->installEventFilter(this);
 }
 
 void Anteprima::posiziona(QWidget* controllo, const PostoTwips& p) {
@@ -222,6 +228,15 @@ void Anteprima::mostraMassimizzata() {
     const PostoTwips& f = geometria.finestra;
     PosizioneFinestra::mostraMassimizzata(this, {Twips::aPixel(f.left), Twips::aPixel(f.top)},
                                           {Twips::aPixel(f.width), Twips::aPixel(f.height)});
+}
+
+// The wheel over the pages, their canvases and the viewport scrolls as over the bar.
+bool Anteprima::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::Wheel && oggetto != VScroll1) {
+        QCoreApplication::sendEvent(VScroll1, evento);
+        return true;
+    }
+    return QWidget::eventFilter(oggetto, evento);
 }
 
 void Anteprima::closeEvent(QCloseEvent* evento) {
