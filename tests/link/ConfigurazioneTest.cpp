@@ -185,6 +185,17 @@ TEST_F(DialogoPorta, AnActivationOfTheDisabledMainWindowGoesBackToTheDialog) {
     }
 }
 
+// The arrows choose from the preselected port, and Tab goes on from it.
+TEST_F(DialogoPorta, OpensWithTheFocusOnThePreselectedPort) {
+    for (int porta = 1; porta <= 4; ++porta) {
+        MSComm1().setCommPort(porta);
+        Configurazione* d = apri();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->focusWidget(), d->Option1[std::size_t(porta - 1)]) << porta;
+        d->Command1[0]->click();
+    }
+}
+
 TEST_F(DialogoPorta, TheMainWindowsCloseButtonDoesNothingWhileItIsOpen) {
     // The window manager's close request, as it reaches the main window on the screen.
     auto chiudiDalGestore = [&] {

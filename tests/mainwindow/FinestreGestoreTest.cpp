@@ -166,10 +166,15 @@ TEST_F(FinestreGestore, APrintFromThePreviewEndingMinimisedBringsThePreviewBackB
     a->Command1[5]->click(); // no printer: the print fails
     statoStampa* s = f->stampa->finestraStampa();
     ASSERT_NE(s, nullptr);
+    s->Timer1->stop(); // the print waits until the windows are minimised
     EXPECT_EQ(s->windowHandle()->transientParent(), a->windowHandle()) << "the preview's";
+    EXPECT_EQ(proprietarioX(s), id(a));
     ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(s); }, attesa));
     EXPECT_TRUE(centrata(s));
     minimizza(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->isMinimized() && f->isMinimized(); }, attesa))
+        << "minimised together";
+    s->Timer1->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return visto; }, attesa)) << "the printing error";
     EXPECT_TRUE(QTest::qWaitFor([&] { return a->isActiveWindow(); }, attesa));
     EXPECT_FALSE(f->isEnabled());
@@ -181,10 +186,13 @@ TEST_F(FinestreGestore, APrintFromTheToolbarEndingMinimisedBringsTheMainWindowBa
     const auto messaggio = alMessaggio([this] { return f; }, visto);
     bool centratoEMinimizzato = false;
     const auto finestra = alComparire<statoStampa>([&](statoStampa* s) {
+        s->Timer1->stop(); // the print waits until the windows are minimised
         EXPECT_EQ(s->windowHandle()->transientParent(), f->windowHandle());
-        if (!QTest::qWaitFor([&] { return centrata(s); }, 500)) return;
+        centratoEMinimizzato = QTest::qWaitFor([&] { return centrata(s); }, attesa);
         minimizza(s);
-        centratoEMinimizzato = QTest::qWaitFor([&] { return f->isMinimized(); }, 500);
+        centratoEMinimizzato =
+            centratoEMinimizzato && QTest::qWaitFor([&] { return f->isMinimized(); }, attesa);
+        s->Timer1->start();
     });
     f->Command1[7]->click(); // returns once the window has gone
     EXPECT_TRUE(centratoEMinimizzato);
