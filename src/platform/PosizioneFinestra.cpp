@@ -40,8 +40,11 @@ protected:
             applica();
         else if (oggetto == proprietaria && evento->type() == QEvent::WindowActivate &&
                  !proprietaria->isEnabled() && finestra->isVisible() && finestra->isEnabled() &&
-                 !finestra->isMinimized())
-            finestra->activateWindow();
+                 !finestra->isMinimized()) {
+            // A box open over the window (a transfer's message) takes it in its place.
+            QWidget* modale = QApplication::activeModalWidget();
+            (modale && modale->isVisible() ? modale : finestra.data())->activateWindow();
+        }
         return false;
     }
 

@@ -105,7 +105,12 @@ protected:
                 EXPECT_FALSE(owner()->isMinimized());
             }
             EXPECT_TRUE(QTest::qWaitFor([box] { return box->isActiveWindow(); }, attesa));
-            box->button(QMessageBox::Ok)->click();
+            // Alt+Tab to the main window: the box keeps the keyboard.
+            attivaDalGestore(f);
+            esegui(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+            EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, attesa))
+                << "Enter reached the box";
+            if (box->isVisible()) box->button(QMessageBox::Ok)->click();
         });
     }
 
