@@ -56,10 +56,11 @@ private:
         if (!w) return;
         proprietaria->winId();
         w->setTransientParent(proprietaria->windowHandle());
-        // On X, Qt tells the window manager the owner of dialogs only, and clears it for a
-        // window of the normal kind (the preview, which can be maximised) as it maps it; such a
-        // window is told once it is mapped, which the window manager follows as well.
-        if (finestra->windowType() == Qt::Window)
+        // On X, Qt tells the window manager the owner of dialogs only, as it maps them, and
+        // clears it for a window of the normal kind (the preview, which can be maximised); such
+        // a window, and one given a new owner once it is shown, is told once it is mapped,
+        // which the window manager follows as well.
+        if (finestra->windowType() == Qt::Window || finestra->isVisible())
             QMetaObject::invokeMethod(this, &Appartenenza::proprietariaSuX, Qt::QueuedConnection);
     }
 

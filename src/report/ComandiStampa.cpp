@@ -52,6 +52,11 @@ void ComandiStampa::mostraStatoStampa(bool modale) {
         QWidget* opener = !modale && finestraAnteprima ? static_cast<QWidget*>(finestraAnteprima)
                                                        : finestraPrincipale;
         PosizioneFinestra::davantiA(stato, opener);
+        // The preview closed during the wait: the print goes on, over the main window.
+        if (opener != finestraPrincipale)
+            connect(opener, &QObject::destroyed, stato, [this] {
+                if (stato) PosizioneFinestra::davantiA(stato, finestraPrincipale);
+            });
         // Unloaded from here on, even before it is deleted: a new request loads a new one.
         connect(stato, &statoStampa::scaricata, this, [this] { stato = nullptr; });
         // Shown from the preview: the preview takes the keyboard again once the window has

@@ -124,10 +124,15 @@ protected:
 TEST_F(FinestreGestore, RestoredTheMainWindowHasItsDesignSizeAndPlace) {
     ripristinaDalGestore(f);
     const QPoint posto = quorvane1 ? twips(60, 3030) : twips(1020, 2745);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !f->isMaximized() && f->frameGeometry().topLeft() == posto; }, attesa))
-        << f->frameGeometry().x() << "," << f->frameGeometry().y();
-    EXPECT_EQ(f->size(), quorvane1 ? QSize(632, 335) : QSize(632, 378));
+    const QSize interno = quorvane1 ? QSize(632, 335) : QSize(632, 378);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !f->isMaximized() && f->frameGeometry().topLeft() == posto &&
+                   f->size() == interno;
+        },
+        attesa))
+        << f->frameGeometry().x() << "," << f->frameGeometry().y() << " " << f->width() << "x"
+        << f->height();
     EXPECT_GE(f->frameGeometry().top(), 0) << "the title bar on the screen";
 }
 
@@ -152,9 +157,13 @@ TEST_F(FinestreGestore, ThePreviewIsMinimisedRestoredAndActivatedWithTheMainWind
     ripristinaDalGestore(a);
     const QPoint posto = quorvane1 ? twips(1305, 2010) : twips(1365, 2370);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !a->isMaximized() && a->frameGeometry().topLeft() == posto; }, attesa))
-        << a->frameGeometry().x() << "," << a->frameGeometry().y();
-    EXPECT_EQ(a->size(), QSize(612, 396));
+        [&] {
+            return !a->isMaximized() && a->frameGeometry().topLeft() == posto &&
+                   a->size() == QSize(612, 396);
+        },
+        attesa))
+        << a->frameGeometry().x() << "," << a->frameGeometry().y() << " " << a->width() << "x"
+        << a->height();
 
     QPointer<Anteprima> guardia(a);
     esegui(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
@@ -174,8 +183,7 @@ TEST_F(FinestreGestore, APrintFromThePreviewEndingMinimisedBringsThePreviewBackB
     s->Timer1->stop(); // the print waits until the windows are minimised
     EXPECT_EQ(s->windowHandle()->transientParent(), a->windowHandle()) << "the preview's";
     EXPECT_EQ(proprietarioX(s), id(a));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(s); }, attesa));
-    EXPECT_TRUE(centrata(s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centrata(s); }, attesa));
     minimizza(s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return a->isMinimized() && f->isMinimized(); }, attesa))
         << "minimised together";
@@ -184,6 +192,27 @@ TEST_F(FinestreGestore, APrintFromThePreviewEndingMinimisedBringsThePreviewBackB
     EXPECT_TRUE(QTest::qWaitFor([&] { return a->isActiveWindow(); }, attesa));
     EXPECT_FALSE(f->isEnabled());
     a->close();
+}
+
+// The print goes on over the main window, which the printing window now belongs to.
+TEST_F(FinestreGestore, ThePreviewClosedDuringThePrintHandsThePrintingWindowToTheMainWindow) {
+    f->Command1[8]->click();
+    Anteprima* a = f->stampa->anteprima();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->isActiveWindow(); }, attesa));
+    bool visto = false;
+    const auto messaggio = alMessaggio([this] { return f; }, visto);
+    a->Command1[5]->click();
+    statoStampa* s = f->stampa->finestraStampa();
+    ASSERT_NE(s, nullptr);
+    s->Timer1->stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return proprietarioX(s) == id(a); }, attesa));
+    QPointer<Anteprima> guardia(a);
+    a->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guardia.isNull(); }, attesa));
+    EXPECT_EQ(s->windowHandle()->transientParent(), f->windowHandle());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return proprietarioX(s) == id(f); }, attesa));
+    s->Timer1->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return visto; }, attesa)) << "the printing error";
 }
 
 TEST_F(FinestreGestore, APrintFromTheToolbarEndingMinimisedBringsTheMainWindowBack) {
@@ -229,10 +258,10 @@ TEST_F(FinestreGestore, ThePortDialogStandsAtItsPlaceAndKeepsTheKeyboard) {
     Configurazione* d = finestraAperta<Configurazione>();
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return d->isActiveWindow() && incorniciata(d); }, attesa));
-    if (quorvane1)
-        EXPECT_TRUE(centrata(d));
-    else
-        EXPECT_EQ(d->frameGeometry().topLeft(), twips(3165, 2070));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return quorvane1 ? centrata(d) : d->frameGeometry().topLeft() == twips(3165, 2070); },
+        attesa))
+        << d->frameGeometry().x() << "," << d->frameGeometry().y();
     EXPECT_EQ(proprietarioX(d), id(f));
     EXPECT_TRUE(d->Option1[0]->hasFocus()) << "the preselected port";
 
