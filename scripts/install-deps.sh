@@ -9,7 +9,7 @@ set -euo pipefail
 programma=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-serialport-dev qt6-translations-l10n
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev # libxcb: whether a window manager runs
   libcups2-dev
   libacl1-dev # a replaced file keeps its access list
   fonts-liberation
@@ -19,6 +19,7 @@ prove=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils desktop-file-utils
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  openbox wmctrl # the window-manager tests of the secondary windows
 )
 
 case "${1:-}" in

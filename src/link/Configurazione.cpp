@@ -81,9 +81,14 @@ void Configurazione::Form_Load() {
     if (profilo == Profilo::Quorvane1)
         PosizioneFinestra::centraSulloSchermo(this, larghezza, altezza, principale);
     else
-        move(Twips::aPixel(leftQuorvane2), Twips::aPixel(topQuorvane2));
+        PosizioneFinestra::poniCornice(this, [](const QSize&) {
+            return QPoint(Twips::aPixel(leftQuorvane2), Twips::aPixel(topQuorvane2));
+        });
     SSTab1->setCurrentIndex(0);
-    Option1[std::size_t(MSComm1.CommPort() - 1)]->setChecked(true);
+    // The current port is preselected and has the focus, so the arrows choose from it.
+    QRadioButton* corrente = Option1[std::size_t(MSComm1.CommPort() - 1)];
+    corrente->setChecked(true);
+    corrente->setFocus(Qt::OtherFocusReason);
     const std::array<PortaSistema, 4> porte = MSComm::porteCom();
     for (std::size_t i = 0; i < Option1.size(); ++i)
         Option1[i]->setToolTip(descrizionePorta(porte[i]));
@@ -162,7 +167,7 @@ void Configurazione::Form_Unload() {
     if (principale->isActiveWindow())
         PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
     else
-        principale->activateWindow();
+        PosizioneFinestra::riportaEAttiva(principale);
 }
 
 void Configurazione::closeEvent(QCloseEvent* evento) {

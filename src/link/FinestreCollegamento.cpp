@@ -5,6 +5,7 @@
 #include "mainwindow/Form1.h"
 #include "platform/Cp1252.h"
 #include "platform/MessageBox.h"
+#include "platform/PosizioneFinestra.h"
 #include "platform/SSPanel.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,8 @@ std::uint32_t FinestreCollegamento::coloreSfondo() const {
 
 void FinestreCollegamento::messaggio(const std::string& testo, int stile,
                                      const std::string& titolo) {
+    // A transfer's messages stand over its windows: minimised, they come back first.
+    PosizioneFinestra::riportaSeRidotta(finestra ? static_cast<QWidget*>(finestra) : &form);
     form.servizi.messaggi->MsgBox(Cp1252::utf8(testo), stile, Cp1252::utf8(titolo));
 }
 

@@ -72,8 +72,9 @@ void statoFrm::Form_Unload() {
     if (!principale) return;
     principale->setEnabled(true);
     // As the owner of a closing window does: not every window manager hands the activation
-    // back, and the main window's activation is what restores the pointer.
-    principale->activateWindow();
+    // back, and the main window's activation is what restores the pointer. Minimised with this
+    // window, the main window comes back first, before any message of the transfer's end.
+    PosizioneFinestra::riportaEAttiva(principale);
 }
 
 void statoFrm::scarica() {

@@ -61,6 +61,9 @@ void Form1::changeEvent(QEvent* evento) {
 // Centres the tab control between the toolbar strip and the status bar when maximised.
 void Form1::Form_Resize() {
     if (!isMaximized()) return;
+    // The strip that the 640x480 build stretches at start-up spans the maximised window, which
+    // a window manager maximises only after the window has appeared.
+    if (profilo == Profilo::Quorvane1) Frame5->resize(centrale->width(), Frame5->height());
     const double alto = Frame5->y() + Frame5->height();
     const double top =
         alto + (centrale->height() - alto - Picture4->height() - SSTab1->height()) / 2.0;

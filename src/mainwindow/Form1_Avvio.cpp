@@ -5,6 +5,7 @@
 #include "platform/CasellaTesto.h"
 #include "platform/ListaDiscesa.h"
 #include "platform/MessageBox.h"
+#include "platform/PosizioneFinestra.h"
 #include "platform/PulsanteOpzione.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -33,12 +33,13 @@ void Form1::Form_Load() {
     erroreFatale = 0;
     numeroRecord = 0;
 
-    // Without a window manager a maximise request changes nothing, so the window is also
-    // given the screen's size.
-    if (QScreen* schermo = screen()) setGeometry(schermo->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
+    // Maximised; restored, the window has its design size and place.
+    const GeometriaForm1& g = geometriaForm1(profilo);
+    const QPoint posto = profilo == Profilo::Quorvane1 ? QPoint(60, 3030) : QPoint(1020, 2745);
     PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
-    show();
+    PosizioneFinestra::mostraMassimizzata(
+        this, {Twips::aPixel(posto.x()), Twips::aPixel(posto.y())},
+        {Twips::aPixel(g.larghezzaProgetto), Twips::aPixel(g.altezzaProgetto)});
 
     if (profilo == Profilo::Quorvane1) Frame5->resize(centrale->width(), Frame5->height());
     SSTab1->setCurrentIndex(0);

@@ -1,6 +1,7 @@
 // Form1: the report's entry points, "Stampa" and "Anteprima Stampa".
 #include "mainwindow/Form1.h"
 
+#include "platform/PosizioneFinestra.h"
 #include "platform/PuntatoreMouse.h"
 #include "report/ComandiStampa.h"
 #include "report/DisegnoReport.h"
@@ -31,8 +32,9 @@ void Form1::comandoStampa() {
     // Returns once the printing window has printed both pages and gone.
     comandiStampa(*this).mostraStatoStampa(true);
     setEnabled(true);
-    // Not every window manager hands the activation back when a dialog closes.
-    activateWindow();
+    // Not every window manager hands the activation back when a dialog closes; minimised with
+    // the printing window, this window comes back before the message of a failed print.
+    PosizioneFinestra::riportaEAttiva(this);
 }
 
 void Form1::comandoAnteprima() {

@@ -4,13 +4,47 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
+
+namespace {
+
+// How many owners stand behind a window.
+int profondita(const QWindow* finestra) {
+    int n = 0;
+    for (const QWindow* w = finestra->transientParent(); w; w = w->transientParent())
+        ++n;
+    return n;
+}
+
+// The window a box stands over: the active one; with none active, or a disabled one (the
+// program in the background, a window just restored before the activation has come back, the
+// main window under the window that holds it disabled), the program's
+// window that takes input and stands in front, the one deepest in its chain of owners. Never
+// a disabled window: a box parented to it would be disabled too and could never be closed.
+QWidget* proprietaria() {
+    QWidget* attiva = QApplication::activeWindow();
+    if (attiva && attiva->isEnabled()) return attiva;
+    QWidget* scelta = nullptr;
+    int profonditaScelta = -1;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType tipo = w->windowType();
+        if (!w->isVisible() || !w->isEnabled() || w->isMinimized() || !w->windowHandle() ||
+            (tipo != Qt::Window && tipo != Qt::Dialog))
+            continue;
+        const int p = profondita(w->windowHandle());
+        if (p > profonditaScelta) {
+            scelta = w;
+            profonditaScelta = p;
+        }
+    }
+    return scelta;
+}
+
+} // namespace
 
 int FinestraMessaggiQt::MsgBox(const QString& testo, int stile, const QString& titolo) {
-    // A box parented to a disabled window would be disabled too and could never be closed.
-    QWidget* finestra = QApplication::activeWindow();
     // On the heap: a parent closed while the box shows takes the box with it.
-    QPointer<QMessageBox> scatola =
-        new QMessageBox(finestra && finestra->isEnabled() ? finestra : nullptr);
+    QPointer<QMessageBox> scatola = new QMessageBox(proprietaria());
     QMessageBox& box = *scatola;
     box.setWindowTitle(titolo);
     box.setText(testo);

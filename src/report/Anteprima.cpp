@@ -4,14 +4,15 @@
 #include "platform/CasellaImmagine.h"
 #include "platform/ColoreBgr.h"
 #include "platform/PaletteProgramma.h"
+#include "platform/PosizioneFinestra.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
 #include "report/FigureStampa.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <cmath>
@@ -44,6 +45,8 @@ Anteprima::Anteprima(Profilo profilo_, const DatiStampa& datiStampa_,
       finestraPrincipale(finestraPrincipale_), geometria(geometriaAnteprima(profilo_)) {
     setAttribute(Qt::WA_DeleteOnClose);
     costruisci();
+    // The main window's: minimised and restored with it, in front of it, holding the keyboard.
+    PosizioneFinestra::davantiA(this, finestraPrincipale);
 }
 
 void Anteprima::costruisci() {
@@ -100,6 +103,8 @@ void Anteprima::costruisci() {
     VScroll1->setPageStep(int(passoGrande));
     // The canvas moves when the thumb is dropped, not while it is dragged.
     VScroll1->setTracking(false);
+    // In the Tab order after the buttons: the arrows, Page Up, Page Down, Home and End scroll.
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Anteprima::VScroll1_Change);
 
     for (std::size_t i = 0; i < 2; ++i) {
@@ -127,6 +132,9 @@ void Anteprima::costruisci() {
     posizionaTutto();
     for (QPushButton* b : {Command1[0], Command1[1], Command1[2]})
         b->raise();
+    for (QWidget* w : {static_cast<QWidget*>(Picture2), internoPicture2, Picture3, Picture7,
+                       static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Picture8)})
+        w->installEventFilter(this);
 }
 
 void Anteprima::posiziona(QWidget* controllo, const PostoTwips& p) {
@@ -171,8 +179,9 @@ void Anteprima::intervalloScorrimento(const PostoTwips& tela) {
 // The 640x480 build stretches the viewport to the maximised window; divisions are exact.
 void Anteprima::adattaAllaFinestra() {
     GeometriaAnteprima& g = geometria;
-    const double larghezza = Twips::daPixel(frameGeometry().width());
-    const double altezza = Twips::daPixel(frameGeometry().height());
+    const QSize esterno = PosizioneFinestra::esternoMassimizzato(this);
+    const double larghezza = Twips::daPixel(esterno.width());
+    const double altezza = Twips::daPixel(esterno.height());
     const double larghezzaFreccia = Twips::daPixel(Picture4[0]->width());
     const double altezzaFreccia = Twips::daPixel(Picture4[0]->height());
     g.frame1.width = larghezza - 225;
@@ -198,26 +207,38 @@ void Anteprima::adattaAllaFinestra() {
 void Anteprima::Form_Load() {
     vistaIntera = 1;
     paginaCorrente = 1;
-    // Without a window manager a maximise request changes nothing, so the window is also
-    // given the screen's size.
-    if (QScreen* schermo = screen()) setGeometry(schermo->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
     geometria.picture3.top = 0;
     geometria.picture7.top = 0;
     if (!geometria.adattaAllaFinestra) {
         altezzeTele();
         posizionaTutto();
         intervalloScorrimento(geometria.picture3);
-        show();
+        mostraMassimizzata();
     } else {
         posizionaTutto();
-        show();
+        mostraMassimizzata();
         adattaAllaFinestra();
     }
     Picture1->impostaFont(QStringLiteral("Courier New"), 6);
     Picture8->impostaFont(QStringLiteral("Courier New"), 6);
     PrevZoomOut1();
     PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
+}
+
+// Restored, the window has its design place and inner size.
+void Anteprima::mostraMassimizzata() {
+    const PostoTwips& f = geometria.finestra;
+    PosizioneFinestra::mostraMassimizzata(this, {Twips::aPixel(f.left), Twips::aPixel(f.top)},
+                                          {Twips::aPixel(f.width), Twips::aPixel(f.height)});
+}
+
+// The wheel over the pages, their canvases and the viewport scrolls as over the bar.
+bool Anteprima::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::Wheel && oggetto != VScroll1) {
+        QCoreApplication::sendEvent(VScroll1, evento);
+        return true;
+    }
+    return QWidget::eventFilter(oggetto, evento);
 }
 
 void Anteprima::closeEvent(QCloseEvent* evento) {
@@ -234,5 +255,5 @@ void Anteprima::Form_Unload() {
     if (finestraPrincipale->isActiveWindow())
         PuntatoreMouse::imposta(PuntatoreMouse::predefinito);
     else
-        finestraPrincipale->activateWindow();
+        PosizioneFinestra::riportaEAttiva(finestraPrincipale);
 }

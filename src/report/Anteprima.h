@@ -53,6 +53,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void costruisci();
@@ -60,6 +61,7 @@ private:
     void posizionaTutto();
     void altezzeTele();
     void adattaAllaFinestra();
+    void mostraMassimizzata();
     void intervalloScorrimento(const PostoTwips& tela);
     void mostraVista(int vista);
     void mostraPagina(int pagina);

@@ -47,16 +47,27 @@ bool ComandiStampa::eventFilter(QObject* oggetto, QEvent* evento) {
 void ComandiStampa::mostraStatoStampa(bool modale) {
     if (!stato) {
         stato = new statoStampa(stampaDati);
-        // Kept off the task bar as the main window's dialog, whoever opened it.
-        PosizioneFinestra::davantiA(stato, finestraPrincipale);
+        // Kept off the task bar as its opener's dialog: the main window's, or the preview's,
+        // so that a click on the preview during the wait does not hide it.
+        QWidget* opener = !modale && finestraAnteprima ? static_cast<QWidget*>(finestraAnteprima)
+                                                       : finestraPrincipale;
+        PosizioneFinestra::davantiA(stato, opener);
+        // The preview closed during the wait: the print goes on, over the main window.
+        if (opener != finestraPrincipale)
+            connect(opener, &QObject::destroyed, stato, [this] {
+                if (stato) PosizioneFinestra::davantiA(stato, finestraPrincipale);
+            });
         // Unloaded from here on, even before it is deleted: a new request loads a new one.
         connect(stato, &statoStampa::scaricata, this, [this] { stato = nullptr; });
         // Shown from the preview: the preview takes the keyboard again once the window has
-        // gone, whatever the window manager does (the window is the main window's transient).
+        // gone, whatever the window manager does; minimised with it, the preview and the main
+        // window come back first, before the message of a failed print.
         if (!modale)
             connect(stato, &statoStampa::scaricata, this, [this] {
                 if (finestraAnteprima && finestraAnteprima->isVisible())
-                    finestraAnteprima->activateWindow();
+                    PosizioneFinestra::riportaEAttiva(finestraAnteprima);
+                else
+                    PosizioneFinestra::riportaSeRidotta(finestraPrincipale);
             });
         // Told once the window has gone and its opener is enabled again.
         connect(

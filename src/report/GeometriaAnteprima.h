@@ -10,7 +10,7 @@ struct PostoTwips {
 };
 
 struct GeometriaAnteprima {
-    PostoTwips finestra; // the design client area, before maximising
+    PostoTwips finestra; // restored: the frame's place and the inner size
     std::array<PostoTwips, 6> command1;
     PostoTwips frame1;
     PostoTwips picture2, picture3, picture1, shape1, picture7, picture8, shape2, vscroll1;

@@ -14,12 +14,9 @@
 
 namespace {
 
-// The design size is the outer size; the client area lies inside a fixed dialog border and
-// the caption.
-constexpr int larghezzaEsterna = 3435;
-constexpr int altezzaEsterna = 1575;
-constexpr int bordi = 90;
-constexpr int didascalia = 300;
+// The inner size, as for every window.
+constexpr int larghezza = 3435;
+constexpr int altezza = 1575;
 
 } // namespace
 
@@ -28,8 +25,7 @@ statoStampa::statoStampa(std::function<bool()> stampaDati_, QWidget* parent)
       stampaDati(std::move(stampaDati_)) {
     PaletteProgramma::applica(this);
     setWindowTitle(QStringLiteral("STAMPA"));
-    setFixedSize(Twips::aPixel(larghezzaEsterna - bordi),
-                 Twips::aPixel(altezzaEsterna - bordi - didascalia));
+    setFixedSize(Twips::aPixel(larghezza), Twips::aPixel(altezza));
 
     Image1 = new QLabel(this);
     Image1->setGeometry(PosizioneFinestra::rettangoloTwips(270, 150, 675, 555));
@@ -46,7 +42,7 @@ statoStampa::statoStampa(std::function<bool()> stampaDati_, QWidget* parent)
 }
 
 void statoStampa::Form_Load() {
-    PosizioneFinestra::centraSulloSchermo(this, larghezzaEsterna, altezzaEsterna, nullptr);
+    PosizioneFinestra::centraSulloSchermo(this, larghezza, altezza, nullptr);
     Timer1->start();
 }
 

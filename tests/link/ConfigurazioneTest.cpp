@@ -165,20 +165,35 @@ TEST_F(DialogoPorta, EscapeIsAnnullaAndEnterPressesOnlyTheFocusedButton) {
 }
 
 // A window manager may give the activation to the disabled main window while the dialog is
-// open (a click on it); no activation comes when the dialog closes, and the pointer is restored
-// all the same.
-TEST_F(DialogoPorta, ClosingWhileTheMainWindowIsActiveAlreadyRestoresThePointer) {
+// open (a click on it, Alt+Tab): the dialog takes it back and keeps the keyboard; once it has
+// closed, the pointer is restored.
+TEST_F(DialogoPorta, AnActivationOfTheDisabledMainWindowGoesBackToTheDialog) {
     qputenv("QUORVANE_COM2", QFile::encodeName(linea.percorso()));
     for (int pulsante : {0, 1}) {
-        Configurazione* d = apriAttivoSuCom2();
+        MSComm1().setCommPort(1);
+        Configurazione* d = apri();
         ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         form->activateWindow();
-        // The main window itself, not only the transient dialog over it.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == d; }, 5000));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_TRUE(d->Option1[1]->isChecked()) << "the keys reach the dialog";
         d->Command1[std::size_t(pulsante)]->click();
         EXPECT_EQ(dialogoAperto(), nullptr) << pulsante;
         EXPECT_TRUE(form->isEnabled()) << pulsante;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }, 5000));
         EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito) << pulsante;
+    }
+}
+
+// The arrows choose from the preselected port, and Tab goes on from it.
+TEST_F(DialogoPorta, OpensWithTheFocusOnThePreselectedPort) {
+    for (int porta = 1; porta <= 4; ++porta) {
+        MSComm1().setCommPort(porta);
+        Configurazione* d = apri();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->focusWidget(), d->Option1[std::size_t(porta - 1)]) << porta;
+        d->Command1[0]->click();
     }
 }
 
@@ -296,7 +311,11 @@ TEST(DialogoPortaQuorvane1, IsCentredOnTheScreen) {
     Configurazione* d = dialogoAperto();
     ASSERT_NE(d, nullptr);
     const QRect schermo = form.screen()->geometry();
-    EXPECT_EQ(d->pos(), QPoint((schermo.width() - 341) / 2, (schermo.height() - 288) / 2));
+    EXPECT_EQ(d->size(), QSize(341, 288));
+    // Centred by its frame.
+    const QRect cornice = d->frameGeometry();
+    EXPECT_EQ(cornice.topLeft(), QPoint((schermo.width() - cornice.width()) / 2,
+                                        (schermo.height() - cornice.height()) / 2));
     EXPECT_EQ(d->SSTab1->y(), 36);       // 540 twips
     EXPECT_EQ(d->Command1[0]->x(), 160); // 2400 twips
     d->close();

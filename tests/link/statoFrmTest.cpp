@@ -41,7 +41,10 @@ TEST_F(ProgressoTrasferimento, AnnullaBeforeTheHandshakeGivesUpAndTheNextTransfe
     EXPECT_EQ(s->windowHandle()->transientParent(), form().windowHandle());
     EXPECT_EQ(s->size(), QSize(306, 130));
     const QRect schermo = form().screen()->geometry();
-    EXPECT_EQ(s->pos(), QPoint((schermo.width() - 306) / 2, (schermo.height() - 130) / 2));
+    // Centred by its frame.
+    const QRect cornice = s->frameGeometry();
+    EXPECT_EQ(cornice.topLeft(), QPoint((schermo.width() - cornice.width()) / 2,
+                                        (schermo.height() - cornice.height()) / 2));
     EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito);
     EXPECT_EQ(s->Label1->text(), QStringLiteral("ATTENDERE..."));
     EXPECT_EQ(s->SSPanel1->percentuale(), 0);

@@ -5,12 +5,14 @@
 #include "platform/CasellaImmagine.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
+#include "support/RegistroPuntatore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -204,6 +206,38 @@ TEST_P(AnteprimaTest, ScrollingMovesTheZoomedCanvasOnlyWhenTheThumbIsReleased) {
     EXPECT_EQ(a->Picture3->y(), 0) << "only the canvas shown moves";
 }
 
+// A keyboard user reaches the bar with Tab and scrolls the zoomed page with the keys the bar
+// takes; the wheel over the page scrolls it too.
+TEST_P(AnteprimaTest, TheKeyboardAndTheWheelOverThePageScrollTheZoomedPage) {
+    a->Command1[3]->click();
+    a->Command1[5]->setFocus();
+    QTest::keyClick(a->Command1[5], Qt::Key_Tab);
+    ASSERT_EQ(a->focusWidget(), a->VScroll1) << "after the buttons in the Tab order";
+
+    const int passo = quorvane1() ? 500 : 100, massimo = intervalloZoom();
+    struct Caso {
+        Qt::Key tasto;
+        int valore;
+    };
+    const Caso casi[] = {
+        {Qt::Key_Down, passo},  {Qt::Key_PageDown, passo + 1000}, {Qt::Key_Up, 1000},
+        {Qt::Key_End, massimo}, {Qt::Key_PageDown, massimo},      {Qt::Key_Home, 0},
+        {Qt::Key_Up, 0}};
+    for (const Caso& c : casi) {
+        QTest::keyClick(a->VScroll1, c.tasto);
+        EXPECT_EQ(a->VScroll1->value(), c.valore) << c.tasto;
+        EXPECT_EQ(a->Picture7->y(), -Twips::aPixel(c.valore)) << c.tasto;
+    }
+
+    // A notch of the wheel down, over the page, moves the canvas by the bar's steps.
+    const QPointF dove = a->Picture8->rect().center();
+    QWheelEvent rotella(dove, a->Picture8->mapToGlobal(dove), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(a->Picture8, &rotella);
+    EXPECT_GT(a->VScroll1->value(), 0);
+    EXPECT_EQ(a->Picture7->y(), -Twips::aPixel(a->VScroll1->value()));
+}
+
 TEST_P(AnteprimaTest, ArrowsLookPressedWhileAnyButtonIsDownAndOnlyAClickTurnsThePage) {
     for (std::size_t i : {1u, 0u}) {
         const auto& immagini = i == 0 ? a->Picture5 : a->Picture6;
@@ -300,6 +334,7 @@ TEST_P(AnteprimaTest, EveryWayOfClosingEnablesTheMainWindowAndLeavesTheHourglass
         // The user works in the preview.
         a->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+        RegistroPuntatore puntatore;
         if (modo == 0)
             a->Command1[0]->click();
         else if (modo == 1)
@@ -307,8 +342,13 @@ TEST_P(AnteprimaTest, EveryWayOfClosingEnablesTheMainWindowAndLeavesTheHourglass
         else
             a->close();
         EXPECT_TRUE(prova.form.isEnabled());
-        EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::clessidra);
-        // Until the main window is active again, whether or not a window manager hands it back.
+        ASSERT_FALSE(puntatore.cambi.empty());
+        EXPECT_EQ(puntatore.cambi.front(), PuntatoreMouse::clessidra);
+        // The hourglass until the main window is active again, whether the activation comes
+        // back with the closing of its transient or later from a window manager.
+        EXPECT_EQ(PuntatoreMouse::valore(), prova.form.isActiveWindow()
+                                                ? PuntatoreMouse::predefinito
+                                                : PuntatoreMouse::clessidra);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&prova.form));
         EXPECT_EQ(PuntatoreMouse::valore(), PuntatoreMouse::predefinito);
         EXPECT_TRUE(QTest::qWaitFor([&] { return guardia.isNull(); }, 2000)) << "unloaded";

@@ -89,13 +89,22 @@ TEST(Stampa, PrintingWindowLayout) {
     EXPECT_EQ(s->Timer1->interval(), 1000);
     EXPECT_FALSE(s->Timer1->isActive());
 
+    // 3435 x 1575 twips inside its frame, as every window.
+    EXPECT_EQ(s->size(), QSize(229, 105));
+
     s->Form_Load();
-    // Centred on the screen as a window of 3435 x 1575 twips, to the pixel.
-    const QRect schermo = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_LE(std::abs(2 * s->x() + Twips::aPixel(3435) - schermo.width()), 1);
-    EXPECT_LE(std::abs(2 * s->y() + Twips::aPixel(1575) - schermo.height()), 1);
     EXPECT_TRUE(s->Timer1->isActive());
     s->show();
+    // Its frame centred on the screen.
+    const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QRect f = s->frameGeometry();
+            return f.topLeft() ==
+                   QPoint((schermo.width() - f.width()) / 2, (schermo.height() - f.height()) / 2);
+        },
+        500))
+        << s->frameGeometry().x() << "," << s->frameGeometry().y();
     // Neither Esc nor a close request stops the print.
     QTest::keyClick(s, Qt::Key_Escape);
     s->close();
