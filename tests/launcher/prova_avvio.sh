@@ -39,14 +39,7 @@ prova_senza_schermo() {
   echo "ok: $programma on a display with no server: $(tail -n1 "$lavoro/errori.log")"
 }
 
-SALTATO=77
-lavoro=$(mktemp -d)
-da_fermare=()
-pulisci() {
-  for pid in "${da_fermare[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$lavoro"
-}
-trap pulisci EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb_proprio.sh"
 
 if [ "${1:-}" = senza_schermo ]; then
   shift
@@ -54,26 +47,7 @@ if [ "${1:-}" = senza_schermo ]; then
   exit 0
 fi
 
-for comando in Xvfb xdotool; do
-  if ! command -v "$comando" >/dev/null; then
-    echo "skipped: $comando is not installed"
-    exit $SALTATO
-  fi
-done
-
-# An X server on a free display of its own, which it names itself.
-avvia_xvfb() {
-  coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp 2>"$lavoro/xvfb.log"; }
-  da_fermare+=("$XVFB_PID")
-  local numero=""
-  if ! read -r -t 30 -u "${XVFB[0]}" numero || [ -z "$numero" ]; then
-    echo "skipped: Xvfb did not start"
-    cat "$lavoro/xvfb.log"
-    exit $SALTATO
-  fi
-  export DISPLAY=":$numero"
-  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-}
+richiedi Xvfb xdotool
 
 # Waits for a shown window of the program named $1 (its X class instance) and prints its id.
 attendi_finestra() {

@@ -4,35 +4,12 @@
 # Exits 77 (skipped) when no X server or window manager can be had here.
 set -euo pipefail
 
-SALTATO=77
-for comando in Xvfb openbox wmctrl xdotool xprop; do
-  if ! command -v "$comando" >/dev/null; then
-    echo "skipped: $comando is not installed"
-    exit $SALTATO
-  fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb_proprio.sh"
+richiedi Xvfb openbox wmctrl xdotool xprop
 
 geometria=$1
 shift
-lavoro=$(mktemp -d)
-da_fermare=()
-pulisci() {
-  for pid in "${da_fermare[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$lavoro"
-}
-trap pulisci EXIT
-
-# An X server on a free display of its own, which it names itself.
-coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "${geometria}x24" -nolisten tcp 2>"$lavoro/xvfb.log"; }
-da_fermare+=("$XVFB_PID")
-numero=""
-if ! read -r -t 30 -u "${XVFB[0]}" numero || [ -z "$numero" ]; then
-  echo "skipped: Xvfb did not start"
-  cat "$lavoro/xvfb.log"
-  exit $SALTATO
-fi
-export DISPLAY=":$numero"
-unset WAYLAND_DISPLAY
+avvia_xvfb "$geometria"
 export QT_QPA_PLATFORM=xcb
 
 # The window manager, with a configuration of its own and no session.
