@@ -180,6 +180,28 @@ TEST(Trasferimento, AnotherTransferStartsAfreshAfterOneHasEnded) {
     EXPECT_TRUE(b.concluso());
 }
 
+// The watchdog ends a read while a late answer is still coming in. What was left of that
+// answer belongs to the transfer that ended: the next read's handshake and requests count.
+TEST(Trasferimento, ALateAnswerCutOffByTheWatchdogIsNotCarriedIntoTheNextTransfer) {
+    BancoTrasferimento b;
+    b.t.Leggi();
+    b.esegui({R("A"), R("A"), T(3000), R(Risposta(1).substr(0, 5)), T(5000)});
+    ASSERT_EQ(b.finestre.messaggi.size(), 1u);
+    ASSERT_TRUE(b.concluso());
+
+    for (int r = 1; r <= 51; ++r)
+        b.dispositivo.memoria[r] = DatiRisposta(r);
+    b.dispositivo.accendi();
+    b.t.Leggi();
+    b.avanza(10000);
+    EXPECT_EQ(b.finestre.messaggi.size(), 1u);
+    EXPECT_EQ(b.dispositivo.ricevuti, tuttiIRecord());
+    ASSERT_EQ(b.finestre.aggiornamenti.size(), 1u);
+    for (int r = 1; r <= 51; ++r)
+        EXPECT_EQ(b.finestre.aggiornamenti[0][r], DatiRisposta(r)) << r;
+    EXPECT_TRUE(b.concluso());
+}
+
 namespace {
 
 const Passo H = R("A"); // the handshake, and every later "A"
