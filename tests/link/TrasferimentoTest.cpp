@@ -289,6 +289,11 @@ std::vector<Scenario> scenari() {
          L,
          {R(pezzo(tardiva, 0, 4)), R(pezzo(tardiva, 4)), R("A")},
          {"", 0, 0, 0, true, false}},
+        // A late answer to the transfer before: its "A"s are neither the handshake nor a request.
+        {"before the handshake of a read the As in an answer ask for nothing",
+         L,
+         {R(Risposta(1, "AA" + std::string(78, 'x'))), R("A")},
+         {"", 0, 0, 0, true, false}},
         {"a lowercase s in state 0 begins nothing",
          L,
          {H, R(std::string("s\x05") + "A")},
