@@ -238,6 +238,11 @@ std::vector<Scenario> scenari() {
     const std::string conA = Risposta(1, std::string(80, 'A'));
     // Record 1's answer with an "A" and an "S" near the front of its data and in the rest.
     const std::string tardiva = Risposta(1, "xAS" + std::string(37, 'A') + std::string(40, 'S'));
+    std::string datiLunghi;
+    for (int i = 0; i < 252; ++i)
+        datiLunghi += "AS\xE4x"[i % 4];
+    const std::string lunga200 = Risposta(1, datiLunghi.substr(0, 197));
+    const std::string lunga255 = Risposta(1, datiLunghi);
     std::vector<Scenario> s = {
         // state 1
         {"AA is the handshake and the request for record 1",
@@ -280,6 +285,12 @@ std::vector<Scenario> scenari() {
         {"bytes in front of a late answer are dropped, and the answer with them",
          L,
          {H, H, T(3000), R("x" + E4 + pezzo(tardiva, 0, 9)), R(pezzo(tardiva, 9) + "A")},
+         {"L1,L1", 2, 1, 1, true, true}},
+        // Count bytes above 127 over many chunks: the length is the byte's unsigned value.
+        {"a late answer of count byte 200 is dropped over many chunks",
+         L,
+         {H, H, T(3000), R(pezzo(lunga200, 0, 2)), R(pezzo(lunga200, 2, 100)),
+          R(pezzo(lunga200, 102, 99)), R(pezzo(lunga200, 201) + "A")},
          {"L1,L1", 2, 1, 1, true, true}},
         {"a late answer of count byte 0 is two bytes long",
          L,
@@ -369,6 +380,10 @@ std::vector<Scenario> scenari() {
          L,
          {H, H, R(pezzo(conA, 0, 4)), R(pezzo(conA, 4))},
          {"L1", 0, 1, 0, true, false, 0, {{1, std::string(80, 'A')}}}},
+        {"an answer of count byte 255 over many chunks takes every data byte it carries",
+         L,
+         {H, H, R(pezzo(lunga255, 0, 2)), R(pezzo(lunga255, 2, 128)), R(pezzo(lunga255, 130))},
+         {"L1", 0, 1, 0, true, false, 0, {{1, datiLunghi}}}},
         {"an answer and the next A in one chunk: stored, and the A asks for record 2",
          L,
          {H, H, R(r1 + "A")},
