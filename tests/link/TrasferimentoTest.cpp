@@ -180,6 +180,28 @@ TEST(Trasferimento, AnotherTransferStartsAfreshAfterOneHasEnded) {
     EXPECT_TRUE(b.concluso());
 }
 
+// The watchdog ends a read while a late answer is still coming in. What was left of that
+// answer belongs to the transfer that ended: the next read's handshake and requests count.
+TEST(Trasferimento, ALateAnswerCutOffByTheWatchdogIsNotCarriedIntoTheNextTransfer) {
+    BancoTrasferimento b;
+    b.t.Leggi();
+    b.esegui({R("A"), R("A"), T(3000), R(Risposta(1).substr(0, 5)), T(5000)});
+    ASSERT_EQ(b.finestre.messaggi.size(), 1u);
+    ASSERT_TRUE(b.concluso());
+
+    for (int r = 1; r <= 51; ++r)
+        b.dispositivo.memoria[r] = DatiRisposta(r);
+    b.dispositivo.accendi();
+    b.t.Leggi();
+    b.avanza(10000);
+    EXPECT_EQ(b.finestre.messaggi.size(), 1u);
+    EXPECT_EQ(b.dispositivo.ricevuti, tuttiIRecord());
+    ASSERT_EQ(b.finestre.aggiornamenti.size(), 1u);
+    for (int r = 1; r <= 51; ++r)
+        EXPECT_EQ(b.finestre.aggiornamenti[0][r], DatiRisposta(r)) << r;
+    EXPECT_TRUE(b.concluso());
+}
+
 namespace {
 
 const Passo H = R("A"); // the handshake, and every later "A"
@@ -216,6 +238,11 @@ std::vector<Scenario> scenari() {
     const std::string conA = Risposta(1, std::string(80, 'A'));
     // Record 1's answer with an "A" and an "S" near the front of its data and in the rest.
     const std::string tardiva = Risposta(1, "xAS" + std::string(37, 'A') + std::string(40, 'S'));
+    std::string datiLunghi;
+    for (int i = 0; i < 252; ++i)
+        datiLunghi += "AS\xE4x"[i % 4];
+    const std::string lunga200 = Risposta(1, datiLunghi.substr(0, 197));
+    const std::string lunga255 = Risposta(1, datiLunghi);
     std::vector<Scenario> s = {
         // state 1
         {"AA is the handshake and the request for record 1",
@@ -259,6 +286,12 @@ std::vector<Scenario> scenari() {
          L,
          {H, H, T(3000), R("x" + E4 + pezzo(tardiva, 0, 9)), R(pezzo(tardiva, 9) + "A")},
          {"L1,L1", 2, 1, 1, true, true}},
+        // Count bytes above 127 over many chunks: the length is the byte's unsigned value.
+        {"a late answer of count byte 200 is dropped over many chunks",
+         L,
+         {H, H, T(3000), R(pezzo(lunga200, 0, 2)), R(pezzo(lunga200, 2, 100)),
+          R(pezzo(lunga200, 102, 99)), R(pezzo(lunga200, 201) + "A")},
+         {"L1,L1", 2, 1, 1, true, true}},
         {"a late answer of count byte 0 is two bytes long",
          L,
          {H, H, T(3000), R(std::string("S\0A", 3))},
@@ -266,6 +299,11 @@ std::vector<Scenario> scenari() {
         {"before the handshake of a read an S begins a packet that is dropped",
          L,
          {R(pezzo(tardiva, 0, 4)), R(pezzo(tardiva, 4)), R("A")},
+         {"", 0, 0, 0, true, false}},
+        // A late answer to the transfer before: its "A"s are neither the handshake nor a request.
+        {"before the handshake of a read the As in an answer ask for nothing",
+         L,
+         {R(Risposta(1, "AA" + std::string(78, 'x'))), R("A")},
          {"", 0, 0, 0, true, false}},
         {"a lowercase s in state 0 begins nothing",
          L,
@@ -342,6 +380,10 @@ std::vector<Scenario> scenari() {
          L,
          {H, H, R(pezzo(conA, 0, 4)), R(pezzo(conA, 4))},
          {"L1", 0, 1, 0, true, false, 0, {{1, std::string(80, 'A')}}}},
+        {"an answer of count byte 255 over many chunks takes every data byte it carries",
+         L,
+         {H, H, R(pezzo(lunga255, 0, 2)), R(pezzo(lunga255, 2, 128)), R(pezzo(lunga255, 130))},
+         {"L1", 0, 1, 0, true, false, 0, {{1, datiLunghi}}}},
         {"an answer and the next A in one chunk: stored, and the A asks for record 2",
          L,
          {H, H, R(r1 + "A")},

@@ -113,6 +113,9 @@ TEST_F(ScritturaFile, SavingThroughASymbolicLinkWritesItsTargetAndKeepsTheLink) 
         EXPECT_TRUE(fs::is_symlink(base / nome)) << nome;
         EXPECT_EQ(leggi(base / "vero" / "f.prg"), nuovo) << nome;
     }
+    // A write through it that fails leaves no file behind: nothing was saved.
+    EXPECT_EQ(salva(base / "pendente.prg", nuovo, {guastoDopoDieci}), EsitoScrittura::fileIntatto);
+    EXPECT_FALSE(fs::exists(base / "vero" / "nuovo.prg"));
     EXPECT_EQ(salva(base / "pendente.prg"), EsitoScrittura::scritto);
     EXPECT_TRUE(fs::is_symlink(base / "pendente.prg"));
     EXPECT_EQ(leggi(base / "vero" / "nuovo.prg"), nuovo);
