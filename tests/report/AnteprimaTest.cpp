@@ -5,6 +5,7 @@
 #include "platform/CasellaImmagine.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
+#include "support/FinestreAperte.h"
 #include "support/RegistroPuntatore.h"
 
 #include <QApplication>
@@ -210,9 +211,16 @@ TEST_P(AnteprimaTest, ScrollingMovesTheZoomedCanvasOnlyWhenTheThumbIsReleased) {
 // takes; the wheel over the page scrolls it too.
 TEST_P(AnteprimaTest, TheKeyboardAndTheWheelOverThePageScrollTheZoomedPage) {
     a->Command1[3]->click();
+    a->activateWindow();
+    ASSERT_TRUE(attendiAttiva(a));
     a->Command1[5]->setFocus();
     QTest::keyClick(a->Command1[5], Qt::Key_Tab);
     ASSERT_EQ(a->focusWidget(), a->VScroll1) << "after the buttons in the Tab order";
+    // The bar shows that it has the keyboard.
+    const QImage conFuoco = a->VScroll1->grab().toImage();
+    a->Command1[5]->setFocus();
+    EXPECT_NE(a->VScroll1->grab().toImage(), conFuoco);
+    a->VScroll1->setFocus(Qt::TabFocusReason);
 
     const int passo = quorvane1() ? 500 : 100, massimo = intervalloZoom();
     struct Caso {
@@ -333,7 +341,7 @@ TEST_P(AnteprimaTest, EveryWayOfClosingEnablesTheMainWindowAndLeavesTheHourglass
         QPointer<Anteprima> guardia(a);
         // The user works in the preview.
         a->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+        ASSERT_TRUE(attendiAttiva(a));
         RegistroPuntatore puntatore;
         if (modo == 0)
             a->Command1[0]->click();
