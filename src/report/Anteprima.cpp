@@ -107,6 +107,12 @@ void Anteprima::costruisci() {
     // In the Tab order after the buttons (the bar takes the focus from Tab and a click and shows
     // it round its thumb): the arrows, Page Up, Page Down, Home and End scroll.
     connect(VScroll1, &QScrollBar::valueChanged, this, &Anteprima::VScroll1_Change);
+    // Tab goes as the controls stand: the buttons left to right, "&Chiudi" last of them, then
+    // the bar below them.
+    const std::array<QWidget*, 7> catena = {Command1[1], Command1[2], Command1[3], Command1[4],
+                                            Command1[5], Command1[0], VScroll1};
+    for (std::size_t i = 1; i < catena.size(); ++i)
+        QWidget::setTabOrder(catena[i - 1], catena[i]);
 
     for (std::size_t i = 0; i < 2; ++i) {
         Picture5[i] = new CasellaImmagine(internoPicture2);

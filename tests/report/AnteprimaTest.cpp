@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 // Found by the test framework through the argument's namespace, so not in the unnamed one.
 static void PrintTo(Profilo profilo, std::ostream* os) {
@@ -213,8 +214,21 @@ TEST_P(AnteprimaTest, TheKeyboardAndTheWheelOverThePageScrollTheZoomedPage) {
     a->Command1[3]->click();
     a->activateWindow();
     ASSERT_TRUE(attendiAttiva(a));
-    a->Command1[5]->setFocus();
-    QTest::keyClick(a->Command1[5], Qt::Key_Tab);
+    // Tab goes in screen order: the buttons left to right, then the bar below them.
+    const std::vector<QWidget*> catena = {a->Command1[1], a->Command1[2], a->Command1[3],
+                                          a->Command1[4], a->Command1[5], a->Command1[0],
+                                          a->VScroll1};
+    a->Command1[1]->setFocus();
+    for (std::size_t i = 1; i <= catena.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), catena[i % catena.size()]) << "Tab " << i;
+    }
+    for (std::size_t i = catena.size(); i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), catena[i - 1]) << "Shift+Tab " << i;
+    }
+    a->Command1[0]->setFocus();
+    QTest::keyClick(a->Command1[0], Qt::Key_Tab);
     ASSERT_EQ(a->focusWidget(), a->VScroll1) << "after the buttons in the Tab order";
     // The bar shows that it has the keyboard.
     const QImage conFuoco = a->VScroll1->grab().toImage();
