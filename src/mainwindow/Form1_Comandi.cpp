@@ -3,6 +3,7 @@
 
 #include "platform/CasellaTesto.h"
 #include "platform/MessageBox.h"
+#include "platform/PosizioneFinestra.h"
 #include "platform/PuntatoreMouse.h"
 
 #include <QFileInfo>
@@ -142,6 +143,9 @@ void Form1::Command1_Click(int Index) {
 
 void Form1::Form_QueryUnload(bool& Cancel) {
     if (erroreFatale != 0) return;
+    // Closed while minimised (the task bar's close, the end of the session): the questions are
+    // asked over the window they are about, which comes back as it was.
+    PosizioneFinestra::riportaSeRidotta(this);
     // Whatever became of a save asked for here, the exit question follows: the user may still
     // keep the window open.
     if (domandaSalvataggio() == Risposta::annulla) {

@@ -1,6 +1,7 @@
 // Anteprima: building the window, its load for each build, closing.
 #include "report/Anteprima.h"
 
+#include "platform/BarraScorrimento.h"
 #include "platform/CasellaImmagine.h"
 #include "platform/ColoreBgr.h"
 #include "platform/PaletteProgramma.h"
@@ -97,15 +98,21 @@ void Anteprima::costruisci() {
     Picture8 = paginaAnteprima(Picture7);
 
     // In front of the canvases, which in the 640x480 build reach under them.
-    VScroll1 = new QScrollBar(Qt::Vertical, internoPicture2);
+    VScroll1 = new BarraScorrimento(Qt::Vertical, internoPicture2);
     VScroll1->setRange(0, 16500);
     VScroll1->setSingleStep(int(passoPiccoloProgetto));
     VScroll1->setPageStep(int(passoGrande));
     // The canvas moves when the thumb is dropped, not while it is dragged.
     VScroll1->setTracking(false);
-    // In the Tab order after the buttons: the arrows, Page Up, Page Down, Home and End scroll.
-    VScroll1->setFocusPolicy(Qt::StrongFocus);
+    // In the Tab order after the buttons (the bar takes the focus from Tab and a click and shows
+    // it round its thumb): the arrows, Page Up, Page Down, Home and End scroll.
     connect(VScroll1, &QScrollBar::valueChanged, this, &Anteprima::VScroll1_Change);
+    // Tab goes as the controls stand: the buttons left to right, "&Chiudi" last of them, then
+    // the bar below them.
+    const std::array<QWidget*, 7> catena = {Command1[1], Command1[2], Command1[3], Command1[4],
+                                            Command1[5], Command1[0], VScroll1};
+    for (std::size_t i = 1; i < catena.size(); ++i)
+        QWidget::setTabOrder(catena[i - 1], catena[i]);
 
     for (std::size_t i = 0; i < 2; ++i) {
         Picture5[i] = new CasellaImmagine(internoPicture2);

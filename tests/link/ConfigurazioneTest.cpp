@@ -1,6 +1,7 @@
 // The port dialog: the test open of the chosen port, its messages, its keys and its placing.
 #include "support/DispositiviSenzaLinea.h"
 #include "support/FinestraDiProva.h"
+#include "support/FinestreAperte.h"
 #include "support/PseudoTerminale.h"
 
 #include "link/CollegamentoPeriferica.h"
@@ -51,7 +52,7 @@ protected:
         Configurazione* d = apri();
         if (!d) return nullptr;
         d->activateWindow();
-        if (!QTest::qWaitForWindowActive(d)) return nullptr;
+        if (!attendiAttiva(d)) return nullptr;
         d->Option1[1]->setChecked(true);
         return d;
     }
@@ -173,7 +174,7 @@ TEST_F(DialogoPorta, AnActivationOfTheDisabledMainWindowGoesBackToTheDialog) {
         MSComm1().setCommPort(1);
         Configurazione* d = apri();
         ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        ASSERT_TRUE(attendiAttiva(d));
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == d; }, 5000));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

@@ -8,6 +8,7 @@
 #include "link/Configurazione.h"
 #include "link/statoFrm.h"
 #include "mainwindow/Informazioni.h"
+#include "platform/CasellaTesto.h"
 #include "platform/MessageBox.h"
 #include "report/Anteprima.h"
 #include "report/ComandiStampa.h"
@@ -251,6 +252,29 @@ TEST_F(FinestreGestore, ATransferEndingMinimisedBringsItsWindowsBackBeforeItsMes
         [&] { return !f->collegamento->finestraStato() && f->isEnabled() && f->isActiveWindow(); },
         attesa));
     EXPECT_FALSE(f->isMaximized()) << "as it was";
+}
+
+// Closing the minimised window (the task bar's "Close", or the end of the session): the questions
+// are asked over the window they are about.
+TEST_F(FinestreGestore, TheClosingQuestionsOfAMinimisedWindowBringItBackFirst) {
+    f->Text5[0]->impostaTesto("Rossi Mario");
+    ASSERT_NE(f->datiModificati, 0);
+    minimizza(f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isMinimized(); }, attesa));
+    bool vista = false;
+    const auto domanda = alComparire<QMessageBox>([&](QMessageBox* box) {
+        vista = true;
+        EXPECT_EQ(box->text(), QStringLiteral("Salvare le modifiche apportate ?"));
+        EXPECT_EQ(box->parentWidget(), f);
+        EXPECT_FALSE(f->isMinimized()) << "the main window came back first";
+        EXPECT_TRUE(QTest::qWaitFor([box] { return box->isActiveWindow(); }, attesa));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    esegui(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), id(f)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vista; }, attesa)) << "the save question";
+    EXPECT_TRUE(f->isVisible()) << "Annulla keeps the window open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isMinimized() && f->isActiveWindow(); }, attesa));
+    EXPECT_TRUE(f->isMaximized()) << "as it was";
 }
 
 TEST_F(FinestreGestore, ThePortDialogStandsAtItsPlaceAndKeepsTheKeyboard) {

@@ -5,6 +5,7 @@
 #include "platform/CasellaImmagine.h"
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
+#include "support/FinestreAperte.h"
 #include "support/RegistroPuntatore.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QWindow>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 // Found by the test framework through the argument's namespace, so not in the unnamed one.
 static void PrintTo(Profilo profilo, std::ostream* os) {
@@ -210,9 +212,29 @@ TEST_P(AnteprimaTest, ScrollingMovesTheZoomedCanvasOnlyWhenTheThumbIsReleased) {
 // takes; the wheel over the page scrolls it too.
 TEST_P(AnteprimaTest, TheKeyboardAndTheWheelOverThePageScrollTheZoomedPage) {
     a->Command1[3]->click();
-    a->Command1[5]->setFocus();
-    QTest::keyClick(a->Command1[5], Qt::Key_Tab);
+    a->activateWindow();
+    ASSERT_TRUE(attendiAttiva(a));
+    // Tab goes in screen order: the buttons left to right, then the bar below them.
+    const std::vector<QWidget*> catena = {a->Command1[1], a->Command1[2], a->Command1[3],
+                                          a->Command1[4], a->Command1[5], a->Command1[0],
+                                          a->VScroll1};
+    a->Command1[1]->setFocus();
+    for (std::size_t i = 1; i <= catena.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), catena[i % catena.size()]) << "Tab " << i;
+    }
+    for (std::size_t i = catena.size(); i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), catena[i - 1]) << "Shift+Tab " << i;
+    }
+    a->Command1[0]->setFocus();
+    QTest::keyClick(a->Command1[0], Qt::Key_Tab);
     ASSERT_EQ(a->focusWidget(), a->VScroll1) << "after the buttons in the Tab order";
+    // The bar shows that it has the keyboard.
+    const QImage conFuoco = a->VScroll1->grab().toImage();
+    a->Command1[5]->setFocus();
+    EXPECT_NE(a->VScroll1->grab().toImage(), conFuoco);
+    a->VScroll1->setFocus(Qt::TabFocusReason);
 
     const int passo = quorvane1() ? 500 : 100, massimo = intervalloZoom();
     struct Caso {
@@ -333,7 +355,7 @@ TEST_P(AnteprimaTest, EveryWayOfClosingEnablesTheMainWindowAndLeavesTheHourglass
         QPointer<Anteprima> guardia(a);
         // The user works in the preview.
         a->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+        ASSERT_TRUE(attendiAttiva(a));
         RegistroPuntatore puntatore;
         if (modo == 0)
             a->Command1[0]->click();

@@ -4,6 +4,7 @@
 
 #include "platform/PuntatoreMouse.h"
 #include "platform/Twips.h"
+#include "support/FinestreAperte.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -117,7 +118,7 @@ TEST(Stampa, PreviewPrintsItsOwnSnapshotOnceWhilePressedTwice) {
     ProvaReport p;
     Anteprima* a = p.apriAnteprima();
     ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+    ASSERT_TRUE(attendiAttiva(a));
     p.form.Text5[0]->impostaTesto("Bianchi Anna");
 
     a->Command1[5]->click();
@@ -147,7 +148,7 @@ TEST(Stampa, PreviewPrintsItsOwnSnapshotOnceWhilePressedTwice) {
     EXPECT_EQ(a->vistaIntera, 1);
     EXPECT_EQ(a->paginaCorrente, 1);
     EXPECT_FALSE(p.form.isEnabled()) << "the preview is still open";
-    EXPECT_TRUE(QTest::qWaitForWindowActive(a)) << "the keyboard back on the preview";
+    EXPECT_TRUE(attendiAttiva(a)) << "the keyboard back on the preview";
 }
 
 TEST(Stampa, ClosingThePreviewDuringTheWaitDoesNotStopThePrint) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -12,6 +13,13 @@ template <class T> T* finestraAperta() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
     return nullptr;
+}
+
+// Waits until w is the active window: the one that has the keyboard. QTest's wait for an
+// active window takes a transient for active while its owner is, so it would pass for the
+// preview or a dialog with the keyboard still on the main window.
+inline bool attendiAttiva(const QWidget* w, int millisecondi = 5000) {
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, millisecondi);
 }
 
 // Runs azione once on the first visible window of type T, from whatever event loop runs
