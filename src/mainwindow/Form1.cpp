@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +57,9 @@ void Form1::changeEvent(QEvent* evento) {
     if (evento->type() == QEvent::EnabledChange && isEnabled() && !focusWidget() && ultimoFuoco &&
         ultimoFuoco->isEnabled() && ultimoFuoco->isVisible())
         ultimoFuoco->setFocus(Qt::ActiveWindowFocusReason);
+    // Form_Resize follows the state as well as the size: a window maximised at the size it had
+    // gets no resize.
+    if (evento->type() == QEvent::WindowStateChange && centrale) Form_Resize();
 }
 
 // Centres the tab control between the toolbar strip and the status bar when maximised.
@@ -65,9 +69,12 @@ void Form1::Form_Resize() {
     // a window manager maximises only after the window has appeared.
     if (profilo == Profilo::Quorvane1) Frame5->resize(centrale->width(), Frame5->height());
     const double alto = Frame5->y() + Frame5->height();
-    const double top =
-        alto + (centrale->height() - alto - Picture4->height() - SSTab1->height()) / 2.0;
-    const double left = (centrale->width() - SSTab1->width()) / 2.0;
+    // On a screen smaller than the layout the band is narrower than the tab control: it then
+    // starts at the strip's lower edge and the window's left edge, so that it never covers the
+    // toolbar and its buttons.
+    const double top = std::max(
+        alto, alto + (centrale->height() - alto - Picture4->height() - SSTab1->height()) / 2.0);
+    const double left = std::max(0.0, (centrale->width() - SSTab1->width()) / 2.0);
     SSTab1->move(int(left + 0.5), int(top + 0.5));
 }
 

@@ -128,6 +128,30 @@ TEST_P(Form1Cornice, MaximisedCentresTheTabControlRestoredLeavesItWhereItIs) {
     verificaCentrato();
 }
 
+TEST_P(Form1Cornice, OnAScreenSmallerThanTheLayoutTheTabControlLeavesTheToolbarFree) {
+    QWidget* c = f->centralWidget();
+    // Maximised on a screen smaller than the layout: a maximum size stands in for the screen.
+    f->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->isMaximized(); }, 2000));
+    f->setMaximumSize(560, 380);
+    f->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isMaximized() && c->width() <= 560; }, 2000));
+    ASSERT_LT(c->height() - f->Picture4->height(),
+              f->Frame5->geometry().bottom() + f->SSTab1->height());
+    ASSERT_LT(c->width(), f->SSTab1->width());
+    EXPECT_GE(f->SSTab1->y(), f->Frame5->geometry().bottom() + 1);
+    EXPECT_EQ(f->SSTab1->x(), 0);
+    // Every button that lies in the window is still what a click there reaches.
+    int visti = 0;
+    for (QPushButton* b : f->Command1) {
+        const QPoint centro = b->mapTo(c, b->rect().center());
+        if (!c->rect().contains(centro)) continue;
+        ++visti;
+        EXPECT_EQ(c->childAt(centro), b) << b->text().toStdString();
+    }
+    EXPECT_GE(visti, 5);
+}
+
 TEST_P(Form1Cornice, EveryWayOfClosingAsksTheSameQuestions) {
     struct Via {
         const char* nome;
