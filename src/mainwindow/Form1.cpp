@@ -79,7 +79,6 @@ void Form1::Form_Resize() {
 }
 
 bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == Picture2) return rotellaSulRiquadro(evento);
     if (oggetto == centrale && evento->type() == QEvent::Resize) {
         const GeometriaForm1& g = geometriaForm1(profilo);
         const int h = Twips::aPixel(g.altezzaPicture4);

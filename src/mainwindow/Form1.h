@@ -151,7 +151,6 @@ private:
     // Form1_Fuoco.cpp
     void ordinaFuoco();
     void mostraNelRiquadro(QWidget* campo);
-    bool rotellaSulRiquadro(QEvent* evento);
 
     // Form1_Sessione.cpp
     void collegaSessione();

@@ -35,10 +35,9 @@ void Form1::Form_Load() {
 
     // Maximised; restored, the window has its design size and place.
     const GeometriaForm1& g = geometriaForm1(profilo);
-    const QPoint posto = profilo == Profilo::Quorvane1 ? QPoint(60, 3030) : QPoint(1020, 2745);
     PuntatoreMouse::imposta(PuntatoreMouse::clessidra);
     PosizioneFinestra::mostraMassimizzata(
-        this, {Twips::aPixel(posto.x()), Twips::aPixel(posto.y())},
+        this, {Twips::aPixel(g.leftProgetto), Twips::aPixel(g.topProgetto)},
         {Twips::aPixel(g.larghezzaProgetto), Twips::aPixel(g.altezzaProgetto)});
 
     if (profilo == Profilo::Quorvane1) Frame5->resize(centrale->width(), Frame5->height());

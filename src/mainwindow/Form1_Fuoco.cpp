@@ -1,5 +1,5 @@
 // Form1: the keyboard's way through the window: the Tab chain in the order the fields stand on
-// the screen, the view of "INGRESSI" that follows the focus, the wheel over that view, Escape.
+// the screen, the view of "INGRESSI" that follows the focus, Escape.
 #include "mainwindow/Form1.h"
 #include "mainwindow/GeometriaForm1.h"
 
@@ -8,7 +8,6 @@
 #include "platform/PulsanteOpzione.h"
 #include "platform/Twips.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -16,7 +15,6 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
@@ -123,18 +121,6 @@ void Form1::mostraNelRiquadro(QWidget* campo) {
     else
         return;
     VScroll1->setValue(int(Twips::daPixel(inizio)));
-}
-
-// The wheel over the view of "INGRESSI" turns its scroll bar, as it would over the bar itself.
-bool Form1::rotellaSulRiquadro(QEvent* evento) {
-    if (evento->type() != QEvent::Wheel) return false;
-    const auto* e = static_cast<const QWheelEvent*>(evento);
-    QWheelEvent perBarra(VScroll1->mapFromGlobal(e->globalPosition()), e->globalPosition(),
-                         e->pixelDelta(), e->angleDelta(), e->buttons(), e->modifiers(), e->phase(),
-                         e->inverted(), e->source(), e->pointingDevice());
-    QCoreApplication::sendEvent(VScroll1, &perBarra);
-    evento->accept();
-    return true;
 }
 
 // "Uscita" is the window's cancel button: Escape presses it when no control of the window used

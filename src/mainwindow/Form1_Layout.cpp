@@ -205,7 +205,8 @@ QWidget* Form1::costruisciIngressi() {
     Picture3->setGeometry(0, 0, Twips::aPixel(g.larghezzaPicture3),
                           Twips::aPixel(g.altezzaPicture3));
 
-    VScroll1 = new BarraScorrimento(Qt::Vertical, pagina);
+    auto* barra = new BarraScorrimento(Qt::Vertical, pagina);
+    VScroll1 = barra;
     VScroll1->setGeometry(Twips::aPixel(g.leftVScroll1 - g.picture2.left) + 6, 4,
                           Twips::aPixel(larghezzaVScroll1), Picture2->height());
     VScroll1->setRange(0, massimoProgettoVScroll1);
@@ -214,7 +215,7 @@ QWidget* Form1::costruisciIngressi() {
     // The content moves when the thumb is released, not while it is dragged.
     VScroll1->setTracking(false);
     // The wheel over the content turns the bar.
-    Picture2->installEventFilter(this);
+    barra->prendiRotellaDa(Picture2);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
 
     const bool piccolo = profilo == Profilo::Quorvane1;

@@ -14,7 +14,8 @@ struct PostoPulsante {
 };
 
 struct GeometriaForm1 {
-    int larghezzaProgetto, altezzaProgetto;
+    // Restored: the frame's place and the inner size.
+    int leftProgetto, topProgetto, larghezzaProgetto, altezzaProgetto;
     Rettangolo frame5;
     Rettangolo ssTab1;
     Rettangolo picture5; // inside the tab control, like the two below
@@ -34,7 +35,9 @@ inline constexpr int larghezzaVScroll1 = 255;
 inline constexpr int massimoProgettoVScroll1 = 17000;
 
 inline const GeometriaForm1& geometriaForm1(Profilo profilo) {
-    static const GeometriaForm1 q2{9480,
+    static const GeometriaForm1 q2{1020,
+                                   2745,
+                                   9480,
                                    5670,
                                    {-30, -60, 12045, 555},
                                    {180, 720, 11415, 6795},
@@ -59,7 +62,9 @@ inline const GeometriaForm1& geometriaForm1(Profilo profilo) {
                                    9.75,
                                    false,
                                    9.75};
-    static const GeometriaForm1 q1{9480,
+    static const GeometriaForm1 q1{60,
+                                   3030,
+                                   9480,
                                    5025,
                                    {-30, -60, 9645, 555},
                                    {30, 540, 9525, 5265},

@@ -1,8 +1,10 @@
 #include "platform/BarraScorrimento.h"
 
+#include <QCoreApplication>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 BarraScorrimento::BarraScorrimento(Qt::Orientation orientamento, QWidget* parent)
     : QScrollBar(orientamento, parent) {
@@ -25,4 +27,20 @@ void BarraScorrimento::paintEvent(QPaintEvent* evento) {
             .adjusted(1, 1, -1, -1);
     QStylePainter p(this);
     p.drawPrimitive(QStyle::PE_FrameFocusRect, fuoco);
+}
+
+void BarraScorrimento::prendiRotellaDa(QWidget* superficie) {
+    superficie->installEventFilter(this);
+}
+
+bool BarraScorrimento::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() != QEvent::Wheel || oggetto == this)
+        return QScrollBar::eventFilter(oggetto, evento);
+    const auto* e = static_cast<const QWheelEvent*>(evento);
+    QWheelEvent perBarra(mapFromGlobal(e->globalPosition()), e->globalPosition(), e->pixelDelta(),
+                         e->angleDelta(), e->buttons(), e->modifiers(), e->phase(), e->inverted(),
+                         e->source(), e->pointingDevice());
+    QCoreApplication::sendEvent(this, &perBarra);
+    evento->accept();
+    return true;
 }

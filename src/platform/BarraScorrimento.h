@@ -1,4 +1,5 @@
-// Scroll bar that shows when it has the keyboard: a focus frame round its thumb.
+// Scroll bar that shows when it has the keyboard (a focus frame round its thumb) and that the
+// wheel over the view it scrolls turns as well.
 #pragma once
 
 #include <QScrollBar>
@@ -8,6 +9,11 @@ class BarraScorrimento : public QScrollBar {
 public:
     explicit BarraScorrimento(Qt::Orientation orientamento, QWidget* parent = nullptr);
 
+    // The wheel over superficie (and over its children, to which the wheel goes first when
+    // they are given too) turns the bar, as it would over the bar itself.
+    void prendiRotellaDa(QWidget* superficie);
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 };

@@ -21,6 +21,13 @@ namespace {
 // until its own is known.
 QMargins ultimaCornice;
 
+// Where the inner area of the size given goes, for the frame cornice around it to stand where
+// posto puts a frame of that size.
+QPoint angoloInterno(const std::function<QPoint(const QSize&)>& posto, const QSize& interno,
+                     const QMargins& cornice) {
+    return posto(interno.grownBy(cornice)) + QPoint(cornice.left(), cornice.top());
+}
+
 // Keeps a window the transient of its owner once it has its native window, and hands the
 // activation of the disabled owner on to it. A child of the window, so that it goes with it.
 class Appartenenza : public QObject {
@@ -106,8 +113,7 @@ protected:
             if (!(finestra->windowState() &
                   (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
                 const QRect interno = finestra->geometry();
-                const QSize esterno = interno.size().grownBy(m);
-                const QPoint p = posto(esterno) + QPoint(m.left(), m.top());
+                const QPoint p = angoloInterno(posto, interno.size(), m);
                 if (interno.topLeft() != p) finestra->setGeometry(QRect(p, interno.size()));
             }
             deleteLater();
@@ -194,8 +200,7 @@ void poniCornice(QWidget* finestra, std::function<QPoint(const QSize&)> posto) {
     const QMargins m = w ? w->frameMargins() : QMargins();
     if (!m.isNull() && finestra->isVisible()) {
         // Framed already: the inner area goes inside the frame at its place.
-        const QPoint p = posto(finestra->size().grownBy(m)) + QPoint(m.left(), m.top());
-        finestra->setGeometry(QRect(p, finestra->size()));
+        finestra->setGeometry(QRect(angoloInterno(posto, finestra->size(), m), finestra->size()));
         return;
     }
     // Not framed yet: as the last frame a window manager put around one of our windows, or as
@@ -203,7 +208,7 @@ void poniCornice(QWidget* finestra, std::function<QPoint(const QSize&)> posto) {
     const bool senzaCornice = finestra->windowFlags() & Qt::FramelessWindowHint;
     const QMargins stima = senzaCornice ? QMargins() : ultimaCornice;
     if (w) // made already: the place is the inner area's
-        finestra->move(posto(finestra->size().grownBy(stima)) + QPoint(stima.left(), stima.top()));
+        finestra->move(angoloInterno(posto, finestra->size(), stima));
     else // placed before it is made, the window's frame goes at the place
         finestra->move(posto(finestra->size().grownBy(stima)));
     if (!senzaCornice) new CorniceAlSuoPosto(finestra, std::move(posto));

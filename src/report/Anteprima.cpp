@@ -11,7 +11,6 @@
 #include "report/FigureStampa.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
@@ -98,7 +97,8 @@ void Anteprima::costruisci() {
     Picture8 = paginaAnteprima(Picture7);
 
     // In front of the canvases, which in the 640x480 build reach under them.
-    VScroll1 = new BarraScorrimento(Qt::Vertical, internoPicture2);
+    auto* barra = new BarraScorrimento(Qt::Vertical, internoPicture2);
+    VScroll1 = barra;
     VScroll1->setRange(0, 16500);
     VScroll1->setSingleStep(int(passoPiccoloProgetto));
     VScroll1->setPageStep(int(passoGrande));
@@ -139,9 +139,10 @@ void Anteprima::costruisci() {
     posizionaTutto();
     for (QPushButton* b : {Command1[0], Command1[1], Command1[2]})
         b->raise();
+    // The wheel over the pages, their canvases and the viewport scrolls as over the bar.
     for (QWidget* w : {static_cast<QWidget*>(Picture2), internoPicture2, Picture3, Picture7,
                        static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Picture8)})
-        w->installEventFilter(this);
+        barra->prendiRotellaDa(w);
 }
 
 void Anteprima::posiziona(QWidget* controllo, const PostoTwips& p) {
@@ -237,15 +238,6 @@ void Anteprima::mostraMassimizzata() {
     const PostoTwips& f = geometria.finestra;
     PosizioneFinestra::mostraMassimizzata(this, {Twips::aPixel(f.left), Twips::aPixel(f.top)},
                                           {Twips::aPixel(f.width), Twips::aPixel(f.height)});
-}
-
-// The wheel over the pages, their canvases and the viewport scrolls as over the bar.
-bool Anteprima::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::Wheel && oggetto != VScroll1) {
-        QCoreApplication::sendEvent(VScroll1, evento);
-        return true;
-    }
-    return QWidget::eventFilter(oggetto, evento);
 }
 
 void Anteprima::closeEvent(QCloseEvent* evento) {
