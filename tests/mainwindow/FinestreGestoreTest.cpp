@@ -184,7 +184,9 @@ TEST_F(FinestreGestore, APrintFromThePreviewEndingMinimisedBringsThePreviewBackB
     s->Timer1->stop(); // the print waits until the windows are minimised
     EXPECT_EQ(s->windowHandle()->transientParent(), a->windowHandle()) << "the preview's";
     EXPECT_EQ(proprietarioX(s), id(a));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return centrata(s); }, attesa));
+    // Settled (placed and active) before it is minimised: an activation still on its way
+    // would bring it back at once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centrata(s) && s->isActiveWindow(); }, attesa));
     minimizza(s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return a->isMinimized() && f->isMinimized(); }, attesa))
         << "minimised together";
@@ -223,7 +225,8 @@ TEST_F(FinestreGestore, APrintFromTheToolbarEndingMinimisedBringsTheMainWindowBa
     const auto finestra = alComparire<statoStampa>([&](statoStampa* s) {
         s->Timer1->stop(); // the print waits until the windows are minimised
         EXPECT_EQ(s->windowHandle()->transientParent(), f->windowHandle());
-        centratoEMinimizzato = QTest::qWaitFor([&] { return centrata(s); }, attesa);
+        centratoEMinimizzato =
+            QTest::qWaitFor([&] { return centrata(s) && s->isActiveWindow(); }, attesa);
         minimizza(s);
         centratoEMinimizzato =
             centratoEMinimizzato && QTest::qWaitFor([&] { return f->isMinimized(); }, attesa);
