@@ -87,7 +87,9 @@ void SimulatorePeriferica::elabora(const std::string& pacchetto) {
         if (numero == checkErrato) risposta.back() = static_cast<char>(risposta.back() ^ 0x5A);
         if (numero == tardiva) {
             occupato = true;
-            QTimer::singleShot(ritardoTardivoMs, this, [this, risposta] {
+            // Precise: a coarse timer may fire up to 5 % early, and 3100 ms would then come
+            // before the program's 3000 ms time-out.
+            QTimer::singleShot(ritardoTardivoMs, Qt::PreciseTimer, this, [this, risposta] {
                 occupato = false;
                 invia(risposta, dopoRisposta);
             });
